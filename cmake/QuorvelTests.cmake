@@ -1,0 +1,16 @@
+# quorvel_add_test(NAME name SOURCES ... LIBS ... [DISPLAY])
+# DISPLAY marks tests that open windows or an OpenGL context: ctest runs them under xvfb-run.
+function(quorvel_add_test)
+  cmake_parse_arguments(T "DISPLAY" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  if(T_DISPLAY)
+    target_link_libraries(${T_NAME} PRIVATE quorvel_test_qt_main)
+    add_test(NAME ${T_NAME}
+             COMMAND ${CMAKE_SOURCE_DIR}/scripts/with-display.sh $<TARGET_FILE:${T_NAME}>)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_NAME}" TIMEOUT 600)
+endfunction()

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs every test:
+#   1. the whole suite (windows and OpenGL under Xvfb),
+#   2. the rules soak under AddressSanitizer and UndefinedBehaviorSanitizer (a short run),
+#   3. a short run of each fuzz target.
+# QUORVEL_SOAK_GAMES and QUORVEL_FUZZ_SECONDS make the last two longer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+./scripts/build.sh
+(cd build && ctest --output-on-failure -j "$(nproc)")
+
+cmake -S . -B build-asan -DQUORVEL_GUI=OFF -DQUORVEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build build-asan -j "$(nproc)"
+(cd build-asan && ctest --output-on-failure -j "$(nproc)")
+
+./scripts/fuzz.sh "${QUORVEL_FUZZ_SECONDS:-20}"
