@@ -1,0 +1,27 @@
+#pragma once
+// Folders of the user and of the application, and file operations that report success
+// instead of throwing. Paths are std::filesystem paths; nothing here needs Qt in its interface.
+#include <filesystem>
+
+namespace platform {
+
+using FolderItem = std::filesystem::path;
+
+// The user's application-data folder: $XDG_DATA_HOME, usually ~/.local/share.
+FolderItem ApplicationDataFolder();
+// The user's preferences folder: $XDG_CONFIG_HOME, usually ~/.config.
+FolderItem PreferencesFolder();
+// The folder that holds the running program.
+FolderItem ApplicationFolder();
+
+bool ItemExists(const FolderItem& item);
+// Creates the folder (and missing parents); true when it exists afterwards.
+bool CreateFolder(const FolderItem& folder);
+// Copies a file, or a folder with everything in it, to target (replacing a file there).
+bool CopyItem(const FolderItem& source, const FolderItem& target);
+// Deletes a file or an empty folder; true when it is gone.
+bool DeleteItem(const FolderItem& item);
+// Moves a file: copies it, then deletes the source once the copy has succeeded.
+bool MoveFile(const FolderItem& source, const FolderItem& target);
+
+}  // namespace platform
