@@ -55,6 +55,19 @@ public:
     // loop, so input can arrive meanwhile).
     bool MoveInProgress() const { return moveDepth_ > 0; }
 
+    // Marks a move in progress for its lifetime. Anything else that yields while the board is
+    // half changed (the next-game reset) holds one so that no drop slips in between its passes.
+    class MoveScope {
+    public:
+        explicit MoveScope(GameRules& rules) : rules_(rules) { ++rules_.moveDepth_; }
+        ~MoveScope() { --rules_.moveDepth_; }
+        MoveScope(const MoveScope&) = delete;
+        MoveScope& operator=(const MoveScope&) = delete;
+
+    private:
+        GameRules& rules_;
+    };
+
     // --- State (public fields, as the rest of the game reads and writes them directly) ---
     std::int32_t PL = 1;
     std::array<std::int32_t, 401> BRD{};
@@ -116,5 +129,29 @@ protected:
     virtual bool ShowHandChecked() const = 0;          // the Show Hand menu item is checked
 
 private:
+    struct PegRule;
+
+    // Row test and end of game.
+    void CreditRows(std::int32_t count);
+    void FlashNewRow();
+    void SaveBallShapes();
+    void RestoreBallShapes();
+    GameSound WinnerSound() const;
+    void ShowOutcomeBanner();
+
+    // Drop.
+    void LetBallFall(GameObj& ball, std::int32_t n);
+
+    // Computer player.
+    bool PlayChain(bool lookAhead);
+    void PlayFallbackPeg();
+    bool PlayCandidate(bool lookAhead);
+    void DrawPeg();
+    bool IsDangerousCandidate();
+    void RejectCandidate();
+    bool PlayRandomPeg(bool lookAhead, const PegRule& rule);
+    bool FindLayerRowCandidate();
+    bool FindStackCandidate();
+
     int moveDepth_ = 0;
 };

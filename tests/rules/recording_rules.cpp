@@ -1,0 +1,93 @@
+#include "recording_rules.h"
+
+RecordingRules::RecordingRules()
+{
+    Initialize();
+    currenth.fill(0);
+    for (int i = 0; i < 16; ++i) {
+        mPegs[static_cast<std::size_t>(i)] = std::make_shared<GameObj>();
+        mPegs[static_cast<std::size_t>(i)]->mObject3D->Position = {-4.5 + 3 * (i % 4), 0.0, -4.5 + 3 * (i / 4)};
+    }
+    for (int i = 0; i < 64; ++i) {
+        auto ball = std::make_shared<GameObj>();
+        ball->mObject3D->Visible = false;
+        ball->mObject3D->Shape = i % 2;
+        ball->myPost = -1;
+        ball->myHeight = -1;
+        mBalls[static_cast<std::size_t>(i)] = ball;
+    }
+    hand3d = std::make_shared<platform::Object3D>();
+    TurnIndicator = std::make_shared<GameObj>();
+    Scores[1] = std::make_shared<GameObj>();
+    Scores[2] = std::make_shared<GameObj>();
+    mGameOver3D = std::make_shared<platform::Object3D>();
+    mRedWins = std::make_shared<platform::Object3D>();
+    mBlueWins = std::make_shared<platform::Object3D>();
+    for (auto* banner : {mGameOver3D.get(), mRedWins.get(), mBlueWins.get()})
+        banner->Visible = false;
+}
+
+void RecordingRules::TurnBallsGold()
+{
+    gildedFlags.push_back(myWins);
+    for (auto& ball : mBalls)
+        if (ball)
+            ball->isGold = false;
+    for (std::size_t L = 0; L < 76; ++L) {
+        if (!myWins[L])
+            continue;
+        for (std::size_t k = 0; k < 4; ++k)
+            for (int i = 0; i < 64; ++i) {
+                GameObj& ball = *mBalls[static_cast<std::size_t>(i)];
+                if (ball.myPost == 4 * LM[L][3 * k + 1] + LM[L][3 * k] && ball.myHeight == LM[L][3 * k + 2]) {
+                    ball.mObject3D->Shape = 2;
+                    ball.isGold = true;
+                }
+            }
+    }
+}
+
+void RecordingRules::RedrawView()
+{
+    const auto i = static_cast<std::size_t>(ballcount < 64 ? ballcount : 63);
+    redrawBallHeights.push_back(mBalls[i]->mObject3D->Position.Y);
+}
+
+void RecordingRules::Put(int player, std::initializer_list<int> pegs)
+{
+    const std::int32_t mover = PL;
+    PL = player;
+    for (int peg : pegs)
+        if (droptheball(peg, false))
+            CodeSet1(false);
+    PL = mover;
+}
+
+void RecordingRules::PutStack(int peg, std::initializer_list<int> owners)
+{
+    for (int owner : owners)
+        Put(owner, {peg});
+}
+
+int RecordingRules::NewBallPeg(const std::array<std::int32_t, 16>& before) const
+{
+    for (int i = 0; i < 16; ++i)
+        if (currenth[static_cast<std::size_t>(i)] != before[static_cast<std::size_t>(i)])
+            return i;
+    return -1;
+}
+
+std::vector<int> CompleteLines(const GameRules& g, int player)
+{
+    std::vector<int> lines;
+    for (int L = 0; L < 76; ++L) {
+        int owned = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto& c = g.LM[static_cast<std::size_t>(L)];
+            owned += g.BRD[static_cast<std::size_t>(c[3 * k + 1] + 10 * c[3 * k] + 100 * c[3 * k + 2])] == player;
+        }
+        if (owned == 4)
+            lines.push_back(L);
+    }
+    return lines;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A GameRules with a small scene of plain objects whose presentation steps record what the rules
+// asked for, and helpers that lay out boards.
+#include "rules/game_rules.h"
+
+#include <array>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+class RecordingRules : public GameRules {
+public:
+    RecordingRules();
+
+    // Presentation steps, recorded.
+    void DisplayTurnIndicator() override { ++turnIndicatorRuns; }
+    void TurnBallsGold() override;
+    void KeepGameOverAtFront() override { ++gameOverPlacements; }
+    void RedrawView() override;
+    void StartWinnerBlink() override { ++blinkStarts; }
+    void PlaySound(GameSound sound) override { sounds.push_back(sound); }
+    void AnnounceDrop(std::int32_t peg) override { announced.push_back(peg); }
+    bool IsHost() const override { return host; }
+    bool ShowHandChecked() const override { return showHand; }
+
+    // Puts a ball of `player` on each peg in turn, counted but with no row test and no turn.
+    void Put(int player, std::initializer_list<int> pegs);
+    // Balls on one peg from the bottom up, owned by the players given in order.
+    void PutStack(int peg, std::initializer_list<int> players);
+    // The peg that gained a ball since `before` (the currenth snapshot), or -1.
+    int NewBallPeg(const std::array<std::int32_t, 16>& before) const;
+
+    bool host = true;
+    bool showHand = true;
+    int turnIndicatorRuns = 0;
+    int gameOverPlacements = 0;
+    int blinkStarts = 0;
+    std::vector<GameSound> sounds;
+    std::vector<std::int32_t> announced;
+    std::vector<double> redrawBallHeights;           // height of the ball in play at each redraw
+    std::vector<std::array<bool, 76>> gildedFlags;   // myWins at each TurnBallsGold
+};
+
+// Every line the given player has complete.
+std::vector<int> CompleteLines(const GameRules& g, int player);
