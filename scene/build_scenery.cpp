@@ -1,0 +1,142 @@
+// The outdoor scenery around the picnic table: twenty objects from two models in four rows, the
+// clouds, the windmill, the ground turned toward the camera and the title picture.
+#include "scene/scene_build.h"
+
+#include "platform/runtime.h"
+
+namespace {
+
+using platform::Object3D;
+
+// The twenty objects stand in four rows of five: near the table behind it, far behind it, to the
+// far right and to the right. Only the middle of the far row is shown until the first culling.
+void PlaceSceneryObject(Object3D& o, int i)
+{
+    if (i < 6) {
+        o.Scale = 4;
+        o.Position.Z = -40;
+        o.Position.Y = 2;
+        o.Position.X = -50 + 16 * i;
+    } else if (i < 11) {
+        o.Scale = 8;
+        o.Position.Z = -80;
+        o.Position.Y = 10;
+        o.Position.X = -150 + 36 * (i - 5);
+    } else if (i < 16) {
+        o.Scale = 8;
+        o.Position.Z = -100 + 36 * (i - 10);
+        o.Position.Y = 10;
+        o.Position.X = 90;
+    } else {
+        o.Scale = 4;
+        o.Position.Z = -50 + 16 * (i - 15);
+        o.Position.Y = 2;
+        o.Position.X = 50;
+    }
+    if (i > 5) {
+        o.Visible = false;
+        if (i >= 8 && i <= 10)
+            o.Visible = true;
+    }
+}
+
+void BuildSceneryObjects(SceneTarget& t, SceneHost& host)
+{
+    const SceneModel sources[] = {SceneModel::mg3, SceneModel::mg4};
+    for (int i = 1; i <= 2; ++i) {
+        auto obj = std::make_shared<GameObj>();
+        Module1::tob[static_cast<std::size_t>(i)] = obj;
+        obj->mObject3D->AddShapeFromString(host.ModelText(sources[i - 1]), -1);
+        PlaceSceneryObject(*obj->mObject3D, i);
+        AddToScene(t, obj->mObject3D, t.group2.get());
+        platform::DoEvents();
+    }
+    // Odd objects are clones of tob(1), even ones of tob(2).
+    t.dtc = 0;
+    for (int i = 3; i <= 20; ++i) {
+        auto obj = std::make_shared<GameObj>();
+        Module1::tob[static_cast<std::size_t>(i)] = obj;
+        t.dtc += 1;
+        obj->mObject3D = Module1::tob[static_cast<std::size_t>(t.dtc)]->mObject3D->Clone();
+        if (t.dtc == 2)
+            t.dtc = 0;
+        PlaceSceneryObject(*obj->mObject3D, i);
+        AddToScene(t, obj->mObject3D, t.group2.get());
+        platform::DoEvents();
+    }
+    host.SetProgress(25);
+}
+
+void BuildCloudsAndWindmill(SceneTarget& t, SceneHost& host)
+{
+    auto clouds = std::make_shared<Object3D>();
+    Module1::clouds2 = clouds;
+    clouds->AddShapeFromString(host.ModelText(SceneModel::mc3), -1);
+    clouds->RenderBackFaces = true;
+    t.group2->Append(clouds);
+    clouds->Scale = 3;
+    clouds->Pitch(1.570795);
+    t.root.Append(clouds);
+
+    auto windmill = std::make_shared<Object3D>();
+    Module1::windmill = windmill;
+    windmill->AddShapeFromString(host.ModelText(SceneModel::mTOWER), -1);
+    windmill->RenderBackFaces = true;
+    t.group2->Append(windmill);
+    windmill->Scale = 2;
+    windmill->Position.Z = -120;
+    windmill->Position.Y = -10;
+    windmill->Yaw(3.14159);
+    t.root.Append(windmill);
+}
+
+// One unit from the camera along its view, level with it.
+platform::Vector3D InFrontOfCamera(const platform::Element3D& camera)
+{
+    platform::Vector3D d = camera.Orientation.Transform({0, 0, 1});
+    d.Y = 0;
+    d.Normalize();
+    return camera.Position + d;
+}
+
+// A flat picture laid on the ground plane below the table, its face up.
+void BuildGround(SceneTarget& t, SceneHost& host)
+{
+    auto ground = std::make_shared<Object3D>();
+    t.mGround = ground;
+    ground->AddShapePicture(host.Picture(ScenePicture::pground4), 0.003, -1);
+    ground->Position = InFrontOfCamera(t.camera);
+    host.PointObjectAt(*ground, t.camera.Position);
+    ground->Scale = 300;
+    ground->MoveForward(-1.0);
+    ground->Pitch(1.57);
+    ground->Position.Y = -7.75;
+    ground->Pitch(3.1452);
+    AddToScene(t, ground, t.group2.get());
+    host.SetProgress(35);
+}
+
+void BuildTitle(SceneTarget& t, SceneHost& host)
+{
+    auto title = std::make_shared<Object3D>();
+    t.titlepic = title;
+    title->AddShapePicture(host.Picture(ScenePicture::ptitlepic), 0.003, -1);
+    title->RenderBackFaces = true;
+    title->Position = InFrontOfCamera(t.camera);
+    title->Scale = 20;
+    title->MoveForward(-10.0);
+    t.root.Append(title);
+    title->Position.Y = title->Position.Y + 6.0;
+    title->Position.Z = 20.0;
+    host.SetProgress(38);
+}
+
+}  // namespace
+
+void BuildScenery(SceneTarget& t, SceneHost& host)
+{
+    BuildSceneryObjects(t, host);
+    BuildCloudsAndWindmill(t, host);
+    BuildGround(t, host);
+    BuildTitle(t, host);
+}
