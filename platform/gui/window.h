@@ -125,6 +125,7 @@ public:
 private:
     friend class WindowWidget;
     void applyFrame();
+    void applySizeLimits();
     void applyFullScreen();
     void layoutContent();
     void handleCloseRequest();
@@ -143,13 +144,17 @@ private:
     bool menuBarVisible_ = true;
     bool hasBackColor_ = false;
     RGBColor backColor_ = 0xFFFFFF;
+    int minWidth_ = 64;
+    int minHeight_ = 64;
     int maxWidth_ = 32000;
     int maxHeight_ = 32000;
     bool opened_ = false;
     bool closed_ = false;
     bool destroyOnClose_ = true;
     std::function<void()> closedHook_;
+    bool closing_ = false;
     std::function<void()> quitModal_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform

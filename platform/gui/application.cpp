@@ -1,0 +1,80 @@
+#include "platform/gui/application.h"
+
+#include "platform/gui/window.h"
+#include "platform/runtime.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QEvent>
+#include <QTimer>
+
+#ifndef QUORVEL_VERSION
+#define QUORVEL_VERSION "0.0.0"
+#endif
+
+namespace platform {
+namespace {
+
+Application* current = nullptr;
+
+}  // namespace
+
+// Before a shortcut is matched, the active window brings its menu items' enabled states up to
+// date, as it does before a menu opens.
+class ShortcutWatcher : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            if (Window* window = Window::FromWidget(QApplication::activeWindow()))
+                window->UpdateMenus();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+Application::Application(int& argc, char** argv)
+{
+    if (!QApplication::instance())
+        ownApp_ = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    current = this;
+    SetEventPump([] { QCoreApplication::processEvents(); });
+    shortcutWatcher_ = std::make_unique<ShortcutWatcher>();
+    qApp->installEventFilter(shortcutWatcher_.get());
+}
+
+Application::~Application()
+{
+    if (qApp)
+        qApp->removeEventFilter(shortcutWatcher_.get());
+    SetEventPump(nullptr);
+    if (current == this)
+        current = nullptr;
+}
+
+Application* Application::Current() { return current; }
+
+std::string Application::ShortVersion() const { return QCoreApplication::applicationVersion().toStdString(); }
+
+int Application::Run()
+{
+    QTimer::singleShot(0, qApp, [this] { Event_Open(); });
+    return QApplication::exec();
+}
+
+void Application::Quit()
+{
+    if (quitting_)
+        return;
+    quitting_ = true;
+    // Newest first, so dialogs close before the main window stores its settings.
+    const std::vector<Window*> windows(Window::All().rbegin(), Window::All().rend());
+    for (Window* window : windows) {
+        if (std::find(Window::All().begin(), Window::All().end(), window) != Window::All().end())
+            window->Close();
+    }
+    QCoreApplication::exit(0);
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/gui/implicit_window.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+std::vector<std::unique_ptr<Window>>& discarded()
+{
+    static std::vector<std::unique_ptr<Window>> windows;
+    return windows;
+}
+
+std::vector<std::function<void()>>& releases()
+{
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
+void deleteDiscarded()
+{
+    // Deleting a window may close and discard another; take the list first.
+    auto windows = std::move(discarded());
+    discarded().clear();
+    windows.clear();
+}
+
+}  // namespace
+
+void DiscardLater(std::unique_ptr<Window> window)
+{
+    if (!window)
+        return;
+    const bool first = discarded().empty();
+    discarded().push_back(std::move(window));
+    if (first && QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { deleteDiscarded(); });
+}
+
+void RegisterWindowRelease(std::function<void()> release) { releases().push_back(std::move(release)); }
+
+void ReleaseAllWindows()
+{
+    for (auto& release : releases())
+        release();
+    deleteDiscarded();
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// The Qt menu bar that shows a MenuBar model and follows its changes (framework internal).
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QMenuBar;
+class QWidget;
+
+namespace platform {
+
+class MenuBar;
+
+// Builds a QMenuBar (child of parent) for the model. beforeUse runs before a menu opens so the
+// window can bring the enabled states up to date. Choosing an item runs its handler; the quit
+// item runs the application's Quit.
+QMenuBar* BuildMenuBarView(MenuBar& model, QWidget* parent, std::function<void()> beforeUse);
+
+// "Cmd+X" as the platform writes it ("Ctrl+X"); empty stays empty.
+QString PlatformShortcut(const std::string& shortcut);
+
+}  // namespace platform
