@@ -1,12 +1,13 @@
 #include "platform/metafile/metafile_reader.h"
 
+#include "platform/metafile/parser.h"
+
 namespace platform {
 
-std::shared_ptr<const ShapeData> ReadMetafile(std::string_view)
+std::shared_ptr<const ShapeData> ReadMetafile(std::string_view text)
 {
-    auto shape = std::make_shared<ShapeData>();
-    shape->messages.push_back("line 1: the 3D Metafile reader is not built yet");
-    return shape;
+    metafile::Parser parser(text);
+    return std::make_shared<const ShapeData>(parser.Run());
 }
 
 }  // namespace platform
