@@ -1,7 +1,7 @@
 #pragma once
 // A runtime for tests: draws come from a script and then from a seeded generator, the clock
-// advances one tick per reading (so the two-second flash takes no time), and each yield can run
-// a hook that stands for an event handled meanwhile.
+// advances one tick per reading or per yield (so the two-second flash takes no time), and each
+// yield can run a hook that stands for an event handled meanwhile.
 #include "platform/runtime.h"
 
 #include <cstdint>
@@ -29,11 +29,13 @@ public:
         draws.pop_front();
         return d;
     }
-    std::int64_t Ticks() override { return ++ticks; }
+    std::int64_t Ticks() override { return clockMovesOnYield ? ticks : ++ticks; }
     double Microseconds() override { return static_cast<double>(ticks) * 1e6 / 60.0; }
     void DoEvents() override
     {
         ++yields;
+        if (clockMovesOnYield)
+            ++ticks;
         if (onYield)
             onYield();
     }
@@ -41,6 +43,7 @@ public:
     std::deque<double> draws;
     std::function<void()> onYield;
     std::int64_t ticks = 0;
+    bool clockMovesOnYield = false;  // one tick per yield instead of one per reading
     long rndCalls = 0;
     long yields = 0;
 

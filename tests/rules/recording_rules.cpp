@@ -69,6 +69,14 @@ void RecordingRules::PutStack(int peg, std::initializer_list<int> owners)
         Put(owner, {peg});
 }
 
+void RecordingRules::FillAllBut(const std::string& digits, int lastPeg)
+{
+    for (int h = 0; h < 4; ++h)
+        for (int peg = 0; peg < 16; ++peg)
+            if (h < 3 || peg != lastPeg)
+                Put(digits.at(static_cast<std::size_t>(16 * h + 4 * (peg % 4) + peg / 4)) - '0', {peg});
+}
+
 int RecordingRules::NewBallPeg(const std::array<std::int32_t, 16>& before) const
 {
     for (int i = 0; i < 16; ++i)

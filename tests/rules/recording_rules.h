@@ -5,6 +5,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     void Put(int player, std::initializer_list<int> pegs);
     // Balls on one peg from the bottom up, owned by the players given in order.
     void PutStack(int peg, std::initializer_list<int> players);
+    // Fills the board from 64 digits (the owner of cell (w, l, h) at 16·h + 4·w + l), level by
+    // level, leaving the top of `lastPeg` empty for the move under test.
+    void FillAllBut(const std::string& digits, int lastPeg);
     // The peg that gained a ball since `before` (the currenth snapshot), or -1.
     int NewBallPeg(const std::array<std::int32_t, 16>& before) const;
 
