@@ -4,6 +4,21 @@
 #include <cstdint>
 #include <string_view>
 
+struct ScreenRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Top left corner of a window of the given size centred over outer; halves in floating point,
+// whole pixels by truncation.
+inline ScreenRect CentredOver(const ScreenRect& outer, int width, int height)
+{
+    return {outer.left + static_cast<int>((outer.width - width) / 2.0),
+            outer.top + static_cast<int>((outer.height - height) / 2.0), width, height};
+}
+
 class NetGameSide {
 public:
     virtual ~NetGameSide() = default;
@@ -38,9 +53,19 @@ public:
     virtual void ShowMainWindow() = 0;
     // A modal message box; returns when the user has dismissed it.
     virtual void ShowMessage(std::string_view text) = 0;
+    // The main window's place on the screen, to centre the network windows over it.
+    virtual ScreenRect MainWindowRect() const = 0;
+};
 
-    // --- The wait for the peer at the end of a game ---
+// The wait for the peer's click at the end of a game, as the receive side sees it.
+class PeerWait {
+public:
+    virtual ~PeerWait() = default;
     virtual bool WaitingForPeer() const = 0;
     // Closes the wait window if it is open.
     virtual void EndWaitForPeer() = 0;
 };
+
+// The game's side that the network windows use: provided by the program (the main window's
+// adapter) or by a test, whichever is linked.
+NetGameSide& DefaultNetGameSide();

@@ -27,7 +27,7 @@ void PeerReceiver::ParseStep()
 bool PeerReceiver::MustHold(const PeerLine& line) const
 {
     // Only the peer's click may end the wait; anything else belongs to what follows it.
-    return game_.WaitingForPeer() && line.kind != PeerMessage::GameOverClick;
+    return wait_.WaitingForPeer() && line.kind != PeerMessage::GameOverClick;
 }
 
 void PeerReceiver::Dispatch(const PeerLine& line)
@@ -74,8 +74,8 @@ void PeerReceiver::SetWinRows(std::int32_t rows)
 
 void PeerReceiver::GameOverClick()
 {
-    if (game_.WaitingForPeer())
-        game_.EndWaitForPeer();
+    if (wait_.WaitingForPeer())
+        wait_.EndWaitForPeer();
     else
         GotGameOverClick = true;
 }

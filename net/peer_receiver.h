@@ -9,7 +9,7 @@
 
 class PeerReceiver {
 public:
-    explicit PeerReceiver(NetGameSide& game) : game_(game) {}
+    PeerReceiver(NetGameSide& game, PeerWait& wait) : game_(game), wait_(wait) {}
 
     // Adds received bytes; false when the peer broke the line bounds and is to be disconnected.
     bool Receive(std::string_view bytes) { return buffer_.Append(bytes); }
@@ -34,6 +34,7 @@ private:
     void GameOverClick();
 
     NetGameSide& game_;
+    PeerWait& wait_;
     PeerReceiveBuffer buffer_;
     bool showingMessage_ = false;
 };

@@ -92,6 +92,8 @@ void TCPSocket::acceptPeer()
     // One peer only: whoever else knocks is turned away, and nobody more can knock.
     while (server_->hasPendingConnections())
         server_->nextPendingConnection()->abort();
+    if (peer)
+        peer->setParent(nullptr);  // the server, a parent of what it accepts, is going away
     releaseServer();
     if (!peer)
         return;

@@ -14,7 +14,6 @@ struct FakeNetGameSide : NetGameSide {
     std::int32_t playerToMove = 1;
     bool busy = false;
     std::int32_t rowsToWin = 3;
-    bool waiting = false;
 
     std::vector<std::int32_t> drops;  // pegs of accepted peer drops
     int turnsPassed = 0;
@@ -22,7 +21,6 @@ struct FakeNetGameSide : NetGameSide {
     int networkGamesStarted = 0;
     int openings = 0;
     int mainWindowShown = 0;
-    int waitsEnded = 0;
     std::vector<std::string> messages;
     // Runs inside ShowMessage, as the event loop would while a modal box is up.
     std::function<void()> duringMessage;
@@ -68,6 +66,13 @@ struct FakeNetGameSide : NetGameSide {
         if (duringMessage)
             duringMessage();
     }
+    ScreenRect MainWindowRect() const override { return {100, 50, 640, 480}; }
+};
+
+struct FakePeerWait : PeerWait {
+    bool waiting = false;
+    int waitsEnded = 0;
+
     bool WaitingForPeer() const override { return waiting; }
     void EndWaitForPeer() override
     {

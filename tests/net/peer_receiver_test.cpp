@@ -56,7 +56,8 @@ TEST_P(ReceiverActionTest, ActsOnlyOnWhatTheGameAllows)
     side.inNetworkGame = c.situation.inNetworkGame;
     side.showingGameOver = c.situation.showingGameOver;
     side.ballDropped = c.situation.ballDropped;
-    PeerReceiver receiver(side);
+    FakePeerWait wait;
+    PeerReceiver receiver(side, wait);
     receiver.isHost = c.situation.isHost;
 
     ASSERT_TRUE(receiver.Receive(c.bytes));
@@ -107,7 +108,8 @@ TEST(PeerReceiver, TwoLinesInOneReadAreHandledOnePerStepInOrder)
 {
     FakeNetGameSide side;
     side.playerToMove = 2;
-    PeerReceiver receiver(side);
+    FakePeerWait wait;
+    PeerReceiver receiver(side, wait);
     receiver.isHost = true;
     ASSERT_TRUE(receiver.Receive(Line(PeerMessage::DropBall, 3) + Line(PeerMessage::GameOverClick)));
 
@@ -122,7 +124,8 @@ TEST(PeerReceiver, ALineSplitAcrossReadsWaitsForItsEnd)
 {
     FakeNetGameSide side;
     side.playerToMove = 2;
-    PeerReceiver receiver(side);
+    FakePeerWait wait;
+    PeerReceiver receiver(side, wait);
     receiver.isHost = true;
     const std::string line = Line(PeerMessage::DropBall, 9);
     for (std::size_t cut = 1; cut < line.size(); ++cut) {
@@ -143,7 +146,8 @@ TEST(PeerReceiver, HoldsLinesWhileAMoveIsInProgress)
     FakeNetGameSide side;
     side.playerToMove = 2;
     side.busy = true;
-    PeerReceiver receiver(side);
+    FakePeerWait wait;
+    PeerReceiver receiver(side, wait);
     receiver.isHost = true;
     ASSERT_TRUE(receiver.Receive(Line(PeerMessage::DropBall, 1)));
     receiver.ParseStep();
@@ -156,7 +160,8 @@ TEST(PeerReceiver, HoldsLinesWhileAMoveIsInProgress)
 TEST(PeerReceiver, HoldsLinesWhileTheRowsMessageIsShowing)
 {
     FakeNetGameSide side;
-    PeerReceiver receiver(side);
+    FakePeerWait wait;
+    PeerReceiver receiver(side, wait);
     receiver.isHost = false;
     side.playerToMove = 1;
     // The modal box keeps the event loop, and so the parse timer, running.
@@ -176,18 +181,19 @@ TEST(PeerReceiver, HoldsLinesWhileTheRowsMessageIsShowing)
 TEST(PeerReceiver, WhileWaitingOnlyThePeersClickIsTakenAndItEndsTheWait)
 {
     FakeNetGameSide side;
-    side.waiting = true;
+    FakePeerWait wait;
+    wait.waiting = true;
     side.playerToMove = 2;
-    PeerReceiver receiver(side);
+    PeerReceiver receiver(side, wait);
     receiver.isHost = true;
     ASSERT_TRUE(receiver.Receive(Line(PeerMessage::DropBall, 6) + Line(PeerMessage::GameOverClick) +
                                  Line(PeerMessage::DropBall, 7)));
     receiver.ParseStep();
     receiver.ParseStep();
     EXPECT_TRUE(side.drops.empty());  // the drop ahead of the click is held
-    EXPECT_EQ(side.waitsEnded, 0);
+    EXPECT_EQ(wait.waitsEnded, 0);
 
-    side.waiting = false;
+    wait.waiting = false;
     receiver.ParseStep();
     EXPECT_EQ(side.drops, std::vector<std::int32_t>{6});
 }
@@ -195,18 +201,20 @@ TEST(PeerReceiver, WhileWaitingOnlyThePeersClickIsTakenAndItEndsTheWait)
 TEST(PeerReceiver, TheClickEndsAWaitWithoutBeingNotedForLater)
 {
     FakeNetGameSide side;
-    side.waiting = true;
-    PeerReceiver receiver(side);
+    FakePeerWait wait;
+    wait.waiting = true;
+    PeerReceiver receiver(side, wait);
     ASSERT_TRUE(receiver.Receive(Line(PeerMessage::GameOverClick)));
     receiver.ParseStep();
-    EXPECT_EQ(side.waitsEnded, 1);
+    EXPECT_EQ(wait.waitsEnded, 1);
     EXPECT_FALSE(receiver.GotGameOverClick);
 }
 
 TEST(PeerReceiver, RefusesBytesBeyondTheLineBound)
 {
     FakeNetGameSide side;
-    PeerReceiver receiver(side);
+    FakePeerWait wait;
+    PeerReceiver receiver(side, wait);
     EXPECT_FALSE(receiver.Receive(std::string(PeerReceiveBuffer::kMaxPendingLine + 1, 'A')));
 }
 

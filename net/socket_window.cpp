@@ -1,0 +1,415 @@
+#include "net/socket_window.h"
+
+#include "net/connection_errors.h"
+#include "net/frm_wait.h"
+#include "net/sockets_file.h"
+#include "platform/files/folder_item.h"
+#include "platform/gui/implicit_window.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/timer.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 284;
+constexpr int kHeight = 162;
+constexpr const char* kSettingsFolder = "Quorvel";
+constexpr const char* kSocketsFileName = "Sockets";
+
+std::uint16_t& gamePort()
+{
+    static std::uint16_t port = SocketWindow::kGamePort;
+    return port;
+}
+
+QFont SystemFont(bool bold = false)
+{
+    QFont font;
+    font.setPointSize(12);
+    font.setBold(bold);
+    return font;
+}
+
+// The "?" label answers a press and shows the help on release.
+class HelpLabel : public QLabel {
+public:
+    HelpLabel(QWidget* parent, std::function<void()> onRelease)
+        : QLabel("?", parent), onRelease_(std::move(onRelease))
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        e->accept();
+        onRelease_();
+    }
+
+private:
+    std::function<void()> onRelease_;
+};
+
+}  // namespace
+
+// Counts the window's handlers on the stack; see HandlersRunning.
+class SocketWindow::HandlerScope {
+public:
+    explicit HandlerScope(SocketWindow& w) : w_(w) { ++w_.handlersRunning_; }
+    ~HandlerScope();
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+private:
+    SocketWindow& w_;
+};
+
+// The wait window as the receive side sees it.
+class SocketWindow::WaitWindowView : public PeerWait {
+public:
+    bool WaitingForPeer() const override { return WaitWindowOpen(); }
+    void EndWaitForPeer() override { CloseWaitWindow(); }
+};
+
+namespace {
+
+std::unique_ptr<class SocketWindow>& currentWindow()
+{
+    static std::unique_ptr<class SocketWindow> window;
+    return window;
+}
+
+// Closed windows whose handlers were still running when they closed.
+std::vector<std::unique_ptr<class SocketWindow>>& retiredWindows()
+{
+    static std::vector<std::unique_ptr<class SocketWindow>> windows;
+    return windows;
+}
+
+void DiscardWhenIdle(class SocketWindow* closed)
+{
+    auto& retired = retiredWindows();
+    for (auto it = retired.begin(); it != retired.end(); ++it) {
+        if (it->get() == closed && closed->HandlersRunning() == 0) {
+            platform::DiscardLater(std::move(*it));
+            retired.erase(it);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+SocketWindow::HandlerScope::~HandlerScope()
+{
+    if (--w_.handlersRunning_ == 0 && w_.IsClosed())
+        DiscardWhenIdle(&w_);
+}
+
+class SocketWindow* SocketWindow()
+{
+    auto& window = currentWindow();
+    if (!window) {
+        static const bool registered = [] {
+            platform::RegisterWindowRelease([] {
+                currentWindow().reset();
+                retiredWindows().clear();
+            });
+            return true;
+        }();
+        (void)registered;
+        window = std::make_unique<class SocketWindow>(DefaultNetGameSide());
+        window->SetClosedHook([] {
+            retiredWindows().push_back(std::move(currentWindow()));
+            DiscardWhenIdle(retiredWindows().back().get());
+        });
+        window->Open();
+    }
+    return window.get();
+}
+
+class SocketWindow* ExistingSocketWindow() { return currentWindow().get(); }
+
+void SocketWindow::SetGamePort(std::uint16_t port) { gamePort() = port; }
+std::uint16_t SocketWindow::GamePort() { return gamePort(); }
+
+std::filesystem::path SocketWindow::SocketsFilePath()
+{
+    return platform::ApplicationDataFolder() / kSettingsFolder / kSocketsFileName;
+}
+
+std::filesystem::path SocketWindow::OldSocketsFilePath()
+{
+    return platform::ApplicationFolder() / kSocketsFileName;
+}
+
+SocketWindow::SocketWindow(NetGameSide& game)
+    : game_(game), wait_(std::make_unique<WaitWindowView>()), receiver_(game, *wait_)
+{
+    SetTitle("Network Configuration");
+    SetFrame(platform::FrameKind::Document);
+    SetWidth(kWidth);
+    SetHeight(kHeight);
+    SetResizeable(false);
+    SetCloseButton(false);
+    SetMinimizeButton(false);
+    SetMaximizeButton(false);
+    createControls();
+    socket_.Connected = [this] { HandlerScope s(*this); TCPSocket1_Connected(); };
+    socket_.Error = [this] { HandlerScope s(*this); TCPSocket1_Error(); };
+    socket_.DataAvailable = [this] { HandlerScope s(*this); TCPSocket1_DataAvailable(); };
+    AddTimer("Timer1", platform::Timer::ModeMultiple, 250, [this] { HandlerScope s(*this); Timer1_Action(); });
+    AddTimer("Timer2", platform::Timer::ModeMultiple, 250, [this] { HandlerScope s(*this); Timer2_Action(); });
+    AddTimer("Timer3", platform::Timer::ModeOff, 1000, [this] { HandlerScope s(*this); Timer3_Action(); });
+}
+
+SocketWindow::~SocketWindow() = default;
+
+void SocketWindow::createControls()
+{
+    QWidget* content = Content();
+    auto* group = new QGroupBox(content);
+    group->setObjectName("GroupBox1");
+    group->setGeometry(18, 14, 246, 132);
+
+    auto* popup = new QComboBox(content);
+    popup->setObjectName("PopupMenu1");
+    popup->setGeometry(31, 37, 218, 20);
+    popup->setFont(SystemFont());
+
+    auto* label = new QLabel("Host IP:", content);
+    label->setObjectName("StaticText1");
+    label->setGeometry(34, 72, 45, 14);
+    label->setFont(SystemFont());
+    label->setEnabled(false);
+
+    auto* address = new QLineEdit(content);
+    address->setObjectName("EditField1");
+    address->setGeometry(82, 66, 152, 22);
+    address->setFont(SystemFont());
+    address->setEnabled(false);
+
+    auto* help = new HelpLabel(content, [this] { HandlerScope s(*this); StaticText3_MouseUp(); });
+    help->setObjectName("StaticText3");
+    help->setGeometry(240, 66, 9, 22);
+    help->setFont(SystemFont(true));
+    help->setStyleSheet("color: rgb(0, 0, 255);");
+
+    auto* status = new QLabel("Connecting...", content);
+    status->setObjectName("StaticText2");
+    status->setGeometry(23, 89, 221, 20);
+    status->setFont(SystemFont());
+    status->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    status->hide();
+
+    auto* cancel = new QPushButton("Cancel", content);
+    cancel->setObjectName("PushButton2");
+    cancel->setGeometry(31, 113, 60, 22);
+    cancel->setFont(SystemFont());
+    cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    QObject::connect(cancel, &QPushButton::clicked, [this] { HandlerScope s(*this); PushButton2_Action(); });
+
+    auto* connect = new QPushButton("Connect", content);
+    connect->setObjectName("PushButton1");
+    connect->setGeometry(166, 113, 83, 22);
+    connect->setFont(SystemFont());
+    connect->setDefault(true);
+    connect->setAutoDefault(true);
+    QObject::connect(connect, &QPushButton::clicked, [this] { HandlerScope s(*this); PushButton1_Action(); });
+
+    QObject::connect(popup, &QComboBox::currentIndexChanged, [this] { PopupMenu1_Change(); });
+}
+
+int SocketWindow::popupRow() const { return Control<QComboBox>("PopupMenu1")->currentIndex(); }
+
+void SocketWindow::Event_Open()
+{
+    const ScreenRect place = CentredOver(game_.MainWindowRect(), kWidth, kHeight);
+    SetTop(place.top);
+    SetLeft(place.left);
+    sep = kPeerSeparator;
+    auto* popup = Control<QComboBox>("PopupMenu1");
+    popup->addItem("Host Game: Player 1");
+    popup->addItem("Join Game: Player 2");
+    readSocketsFile();
+}
+
+void SocketWindow::readSocketsFile()
+{
+    auto choice = ReadSocketsFile(SocketsFilePath());
+    if (!choice)
+        choice = ReadSocketsFile(OldSocketsFilePath());
+    if (!choice)
+        choice = SocketsChoice{};  // host, no address
+    socketIP = choice->address;
+    isHost = choice->isHost;
+    Control<QLineEdit>("EditField1")->setText(QString::fromStdString(socketIP));
+    auto* popup = Control<QComboBox>("PopupMenu1");
+    popup->setCurrentIndex(isHost ? 0 : 1);
+    PopupMenu1_Change();  // also when the row did not change
+}
+
+void SocketWindow::writeSocketsFile() const
+{
+    const auto file = SocketsFilePath();
+    if (platform::CreateFolder(file.parent_path()) && WriteSocketsFile(file, {socketIP, isHost}))
+        return;
+    platform::MsgBox("The network settings could not be saved.");
+}
+
+void SocketWindow::PopupMenu1_Change()
+{
+    const bool join = popupRow() != 0;
+    Control<QLabel>("StaticText1")->setEnabled(join);
+    Control<QLineEdit>("EditField1")->setEnabled(join);
+}
+
+void SocketWindow::PushButton1_Action()
+{
+    auto* status = Control<QLabel>("StaticText2");
+    status->show();
+    socket_.Port = GamePort();
+    auto* address = Control<QLineEdit>("EditField1");
+    if (popupRow() == 0) {
+        socket_.Listen();
+        isHost = true;
+        status->setText("Waiting for connection...");
+        address->setText(QString::fromStdString(socket_.LocalAddress()));
+    } else {
+        socket_.Address = address->text().trimmed().toStdString();
+        socket_.Connect();
+        Control<platform::Timer>("Timer3")->SetMode(platform::Timer::ModeMultiple);
+        isHost = false;
+        socketIP = address->text().toStdString();
+    }
+    Control<QPushButton>("PushButton1")->setEnabled(false);
+}
+
+void SocketWindow::PushButton2_Action()
+{
+    game_.ShowMainWindow();
+    Close();
+}
+
+std::string SocketWindow::HelpText() const
+{
+    std::string text = "Quorvel 3d uses port " + std::to_string(GamePort()) + ".\r\r";
+    if (popupRow() == 0) {
+        text += "Possible Host IPs are:\r";
+        for (const std::string& address : platform::NetworkInterfaceAddresses())
+            text += address + "\r";
+    }
+    return text;
+}
+
+void SocketWindow::StaticText3_MouseUp() { platform::MsgBox(HelpText()); }
+
+void SocketWindow::Event_Close()
+{
+    CloseWaitWindow();
+    socket_.Disconnect();
+    SocketState = 0;
+    for (const char* timer : {"Timer1", "Timer2", "Timer3"})
+        Control<platform::Timer>(timer)->SetMode(platform::Timer::ModeOff);
+    writeSocketsFile();
+    game_.ShowMainWindow();
+}
+
+void SocketWindow::TCPSocket1_Connected()
+{
+    Control<platform::Timer>("Timer3")->SetMode(platform::Timer::ModeOff);
+    SocketState = 1;
+    receiver_.isHost = isHost;
+    Control<QLabel>("StaticText2")->hide();
+    Hide();
+    game_.StartNetworkGame();
+    if (isHost)
+        Send(PeerMessage::SetWinRows, game_.RowsToWin());
+}
+
+void SocketWindow::TCPSocket1_Error()
+{
+    SocketState = 0;
+    const ConnectionErrorReaction reaction = ReactionToSocketError(socket_.LastErrorCode());
+    if (!reaction.status.empty())
+        Control<QLabel>("StaticText2")->setText(QString::fromUtf8(reaction.status.data(),
+                                                                  static_cast<int>(reaction.status.size())));
+    if (reaction.endsGame)
+        endNetworkGame(std::string(reaction.message));
+    else if (!reaction.message.empty())
+        platform::MsgBox(std::string(reaction.message));
+}
+
+void SocketWindow::endNetworkGame(const std::string& message)
+{
+    if (IsClosed() || ending_)
+        return;  // already ending (an error reported while the first one's message showed)
+    ending_ = true;
+    socket_.Disconnect();
+    // Lines still buffered belong to a game that is over.
+    for (const char* timer : {"Timer1", "Timer2"})
+        Control<platform::Timer>(timer)->SetMode(platform::Timer::ModeOff);
+    CloseWaitWindow();
+    game_.ShowMessage(message);
+    if (IsClosed())
+        return;
+    game_.GameReset();
+    game_.StartOpening();
+    Close();
+}
+
+void SocketWindow::Timer3_Action()
+{
+    socket_.Address = Control<QLineEdit>("EditField1")->text().trimmed().toStdString();
+    socket_.Connect();
+}
+
+void SocketWindow::TCPSocket1_DataAvailable() { readAvailable(); }
+
+void SocketWindow::Timer1_Action()
+{
+    if (socket_.BytesAvailable() > 0)
+        readAvailable();
+}
+
+void SocketWindow::readAvailable()
+{
+    if (receiver_.Receive(socket_.ReadAll()))
+        return;
+    // A line longer than any message, or a flood: the peer is not playing this game.
+    SocketState = 0;
+    endNetworkGame("Network Connection Closed");
+}
+
+void SocketWindow::Timer2_Action()
+{
+    if (IsClosed())
+        return;
+    // This side left the network game (New Game, or the peer's reset): the peer may no longer
+    // touch the game here.
+    if (SocketState == 1 && !game_.InNetworkGame()) {
+        Close();
+        return;
+    }
+    receiver_.ParseStep();
+}
+
+bool SocketWindow::Send(PeerMessage kind, std::int32_t argument)
+{
+    return socket_.Write(EncodePeerMessage(kind, argument));
+}
+
+void SocketWindow::Disconnect()
+{
+    socket_.Disconnect();
+    SocketState = 0;
+}
