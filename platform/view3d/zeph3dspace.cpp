@@ -1,0 +1,147 @@
+#include "platform/view3d/zeph3dspace.h"
+
+#include "platform/view3d/scene_renderer.h"
+#include "platform/view3d/scene_walk.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QtDebug>
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+namespace platform {
+
+namespace {
+
+// Light levels (0 to 100) to intensities: ambient 75 and flood 90 then add up to about 1 on a
+// face turned to the light.
+constexpr float kAmbientScale = 0.5f / 100.0f;
+constexpr float kFloodScale = 0.7f / 100.0f;
+
+glm::vec3 rgbOf(const QColor& c) { return {float(c.redF()), float(c.greenF()), float(c.blueF())}; }
+
+}  // namespace
+
+Zeph3DSpace::Zeph3DSpace(QWidget* parent) : QOpenGLWidget(parent)
+{
+    setObjectName(QStringLiteral("GameView"));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    camera_->Position = Vector3D(0, 5, 20);
+    camera_->Yaw(glm::pi<double>()); // looking toward -Z
+}
+
+Zeph3DSpace::~Zeph3DSpace() { cleanup(); }
+
+view3d::Lens Zeph3DSpace::CurrentLens() const
+{
+    return {FieldOfView, std::max(Hither, kMinimumHither), Yon, std::max(width(), 1), std::max(height(), 1)};
+}
+
+view3d::Lighting Zeph3DSpace::lighting() const
+{
+    view3d::Lighting l;
+    l.sky = rgbOf(SkyColor);
+    l.ambient = rgbOf(AmbientColor) * (float(AmbientLight) * kAmbientScale);
+    l.flood = rgbOf(FloodColor) * (float(FloodLight) * kFloodScale);
+    // From above, a little to the right and behind the viewer.
+    l.towardLight = glm::normalize(glm::vec3(0.35f, 0.6f, 0.7f));
+    return l;
+}
+
+void Zeph3DSpace::initializeGL()
+{
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &Zeph3DSpace::cleanup, Qt::UniqueConnection);
+    renderer_ = std::make_unique<view3d::SceneRenderer>(*context()->extraFunctions());
+    failed_ = !renderer_->Ready();
+    if (failed_)
+        qWarning().noquote() << "The 3D view cannot draw: its shaders failed:" << renderer_->Error();
+    if (Open)
+        Open();
+}
+
+void Zeph3DSpace::cleanup()
+{
+    if (!renderer_ || !context())
+        return;
+    makeCurrent();
+    renderer_.reset();
+    doneCurrent();
+}
+
+void Zeph3DSpace::paintGL()
+{
+    if (!renderer_)
+        return;
+    const view3d::Lens lens = CurrentLens();
+    const qreal ratio = devicePixelRatioF();
+    renderer_->Render(view3d::VisibleObjects(*objects_), view3d::ViewMatrix(*camera_), view3d::ProjectionMatrix(lens),
+                      lighting(), int(lens.width * ratio), int(lens.height * ratio));
+}
+
+std::size_t Zeph3DSpace::UploadedShapeCount() const { return renderer_ ? renderer_->Cache().Size() : 0; }
+
+void Zeph3DSpace::Update()
+{
+    if (!isVisible())
+        return;
+    repaint();
+}
+
+void Zeph3DSpace::Refresh(bool) { update(); }
+
+std::shared_ptr<Object3D> Zeph3DSpace::FindObject(int x, int y)
+{
+    return picker_.Pick(view3d::VisibleObjects(*objects_), *camera_, CurrentLens(), x, y);
+}
+
+bool Zeph3DSpace::InView(const Bounds3D& bounds) const { return view3d::BoundsInView(*camera_, CurrentLens(), bounds); }
+
+std::optional<QPointF> Zeph3DSpace::ProjectToWidget(const Vector3D& point) const
+{
+    const auto p = view3d::ProjectToPixel(*camera_, CurrentLens(), point.toGlm());
+    if (!p)
+        return std::nullopt;
+    return QPointF(p->x, p->y);
+}
+
+void Zeph3DSpace::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (MouseDown)
+        MouseDown(at.x(), at.y());
+    event->accept();
+}
+
+void Zeph3DSpace::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (MouseMove)
+        MouseMove(at.x(), at.y());
+    event->accept();
+}
+
+void Zeph3DSpace::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        keys_.insert(event->key());
+    QOpenGLWidget::keyPressEvent(event);
+}
+
+void Zeph3DSpace::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat())
+        keys_.erase(event->key());
+    QOpenGLWidget::keyReleaseEvent(event);
+}
+
+void Zeph3DSpace::focusOutEvent(QFocusEvent* event)
+{
+    keys_.clear();
+    QOpenGLWidget::focusOutEvent(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+// The 3D view: draws the root group's objects as seen by its camera, picks the object under a
+// point, and reports its opening, pointer and keys to the window that holds it.
+#include "platform/scenegraph/bounds3d.h"
+#include "platform/scenegraph/group3d.h"
+#include "platform/scenegraph/object3d.h"
+#include "platform/view3d/lighting.h"
+#include "platform/view3d/picker.h"
+#include "platform/view3d/view_geometry.h"
+
+#include <QColor>
+#include <QOpenGLWidget>
+#include <QPointF>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace platform {
+
+namespace view3d {
+class SceneRenderer;
+}
+
+class Zeph3DSpace : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    // The renderer needs a positive near distance; a Hither below this uses this.
+    static constexpr double kMinimumHither = 0.05;
+
+    explicit Zeph3DSpace(QWidget* parent = nullptr);
+    ~Zeph3DSpace() override;
+
+    // Design values. Light levels are 0 to 100; a face turned fully toward the flood light is
+    // lit at about full strength with the default levels.
+    double Hither = 0.0;
+    double Yon = 600.0;
+    double FieldOfView = 50.0; // vertical, degrees
+    QColor SkyColor{200, 200, 255};
+    int AmbientLight = 75;
+    QColor AmbientColor{Qt::white};
+    int FloodLight = 90;
+    QColor FloodColor{Qt::white};
+
+    // Events, set by the window that holds the view.
+    std::function<void()> Open;                  // once, when the view's GL is ready
+    std::function<bool(int x, int y)> MouseDown; // widget coordinates
+    std::function<void(int x, int y)> MouseMove; // also without a button held
+
+    std::shared_ptr<Group3D> Objects() const { return objects_; }
+    std::shared_ptr<Object3D> Camera() const { return camera_; }
+
+    // Renders and shows the scene now; does nothing while the view is hidden.
+    void Update();
+    // Asks for a repaint at the next turn of the event loop.
+    void Refresh(bool erase = true);
+
+    // The very object seen at (x, y), or nullptr over the sky.
+    std::shared_ptr<Object3D> FindObject(int x, int y);
+    // Whether bounds (kind 2, sphere; kind 1 through its sphere) lie at least partly in view.
+    bool InView(const Bounds3D& bounds) const;
+    // Where a scene point appears in the view, or nothing when it is behind the camera.
+    std::optional<QPointF> ProjectToWidget(const Vector3D& point) const;
+
+    // Whether the key (a Qt::Key) is held down now; auto-repeat ignored, all released on focus loss.
+    bool KeyDown(int qtKey) const { return keys_.count(qtKey) > 0; }
+    // Set when the shaders could not be built; the view then shows only the sky.
+    bool RenderFailed() const { return failed_; }
+
+    view3d::Lens CurrentLens() const;
+    // Shapes whose GPU buffers are held now (one per distinct shape drawn, clones sharing).
+    std::size_t UploadedShapeCount() const;
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void cleanup();
+    view3d::Lighting lighting() const;
+
+    std::shared_ptr<Group3D> objects_ = std::make_shared<Group3D>();
+    std::shared_ptr<Object3D> camera_ = std::make_shared<Object3D>();
+    std::unique_ptr<view3d::SceneRenderer> renderer_;
+    view3d::Picker picker_;
+    std::set<int> keys_;
+    bool failed_ = false;
+};
+
+}  // namespace platform
