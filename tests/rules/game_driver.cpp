@@ -1,0 +1,108 @@
+#include "game_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+int CountBalls(const GameRules& g)
+{
+    int balls = 0;
+    for (int h = 0; h < 4; ++h)
+        for (int w = 0; w < 4; ++w)
+            for (int l = 0; l < 4; ++l)
+                balls += g.BRD[static_cast<std::size_t>(l + 10 * w + 100 * h)] != 0;
+    return balls;
+}
+
+bool LineCountsMatchCells(const GameRules& g)
+{
+    for (std::size_t L = 0; L < 76; ++L) {
+        std::array<std::int32_t, 2> counts{0, 0};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto& c = g.LM[L];
+            const int owner = g.BRD[static_cast<std::size_t>(c[3 * k + 1] + 10 * c[3 * k] + 100 * c[3 * k + 2])];
+            if (owner > 0)
+                ++counts[static_cast<std::size_t>(owner - 1)];
+        }
+        if (counts != g.LPp[L])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool BoardIsConsistent(const RecordingRules& g)
+{
+    bool ok = true;
+    const auto check = [&ok](bool holds, const char* what) {
+        if (!holds) {
+            ADD_FAILURE() << what;
+            ok = false;
+        }
+    };
+    const int lines1 = static_cast<int>(CompleteLines(g, 1).size());
+    const int lines2 = static_cast<int>(CompleteLines(g, 2).size());
+    check(LineCountsMatchCells(g), "LPp differs from a recount of BRD");
+    check(g.Open == g.currenth, "Open differs from currenth");
+    check(g.ballcount == CountBalls(g), "ballcount differs from the balls on the board");
+    check(g.P1RowCount == std::min(lines1, g.Quads2Win), "player 1's rows differ from their lines");
+    check(g.P2RowCount == std::min(lines2, g.Quads2Win), "player 2's rows differ from their lines");
+    check(g.PlayerScore[1] == g.P1RowCount && g.PlayerScore[2] == g.P2RowCount, "a score figure is behind");
+    check(g.ShowGameOver == (lines1 >= g.Quads2Win || lines2 >= g.Quads2Win || g.ballcount == 64),
+          "the game ended when the rules say it goes on, or the reverse");
+    check(!g.MoveInProgress(), "a move is still marked in progress");
+    check(g.BadPegCount <= 16, "more than 16 rejections");
+    return ok;
+}
+
+bool SelfPlay::Move()
+{
+    if (g_.ShowGameOver)
+        return false;
+    g_.BadPegCount = 0;
+    if (g_.PL == 2) {
+        g_.Play4Computer(true);
+        return true;
+    }
+    Mirror();
+    g_.PL = 2;
+    g_.Play4Computer(true);
+    Mirror();
+    g_.PL = 3 - g_.PL;
+    return true;
+}
+
+// Swaps the players' colours everywhere the rules and the checks look.
+void SelfPlay::Mirror()
+{
+    for (auto& cell : g_.BRD)
+        if (cell != 0)
+            cell = 3 - cell;
+    for (auto& counts : g_.LPp)
+        std::swap(counts[0], counts[1]);
+    std::swap(g_.P1RowCount, g_.P2RowCount);
+    std::swap(g_.PlayerScore[1], g_.PlayerScore[2]);
+    for (int i = 0; i < g_.ballcount; ++i) {
+        int& shape = g_.mBalls[static_cast<std::size_t>(i)]->mObject3D->Shape;
+        if (shape < 2)
+            shape = 1 - shape;
+    }
+    std::swap(g_.mRedWins->Visible, g_.mBlueWins->Visible);
+}
+
+bool HumanMove(RecordingRules& g, std::mt19937& rng)
+{
+    if (g.ShowGameOver)
+        return false;
+    std::vector<int> open;
+    for (int peg = 0; peg < 16; ++peg)
+        if (g.currenth[static_cast<std::size_t>(peg)] < 4)
+            open.push_back(peg);
+    const int peg = open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(rng)];
+    EXPECT_TRUE(g.PlayerDrop(peg)) << "peg " << peg;
+    return true;
+}
