@@ -92,7 +92,7 @@ TEST_F(RowTest, ANewRowSpinsTheScoreOncePerTickForTwoSecondsThenRestoresTheBalls
     // One redraw for the score, one for the gold, 120 spin steps, one for the restored shapes.
     EXPECT_EQ(g.redrawBallHeights.size() - redrawsBefore, 123u);
     EXPECT_EQ(runtime.ticks - startTick, 121);
-    platform::Element3D& expected = *std::make_shared<platform::Object3D>();
+    platform::Object3D expected;
     for (int i = 0; i < 120; ++i)
         expected.Roll(0.4);
     const auto& spun = g.Scores[1]->mObject3D->Orientation;
