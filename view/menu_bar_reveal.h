@@ -3,8 +3,7 @@
 // within the top 15 pixels of the screen (screen y in pixels, 0 at the top, negative above it).
 namespace view {
 
-constexpr int kMenuRevealBand = 15;    // pixels from the top of the screen
-constexpr int kMenuRevealPeriod = 16;  // ms between checks of the pointer
+constexpr int kMenuRevealBand = 15;  // pixels from the top of the screen
 
 inline bool MenuBarWanted(int pointerScreenY, bool fullScreen)
 {
