@@ -15,6 +15,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -164,15 +167,24 @@ SocketWindow::SocketWindow(NetGameSide& game)
     SetMinimizeButton(false);
     SetMaximizeButton(false);
     createControls();
-    socket_.Connected = [this] { HandlerScope s(*this); TCPSocket1_Connected(); };
-    socket_.Error = [this] { HandlerScope s(*this); TCPSocket1_Error(); };
-    socket_.DataAvailable = [this] { HandlerScope s(*this); TCPSocket1_DataAvailable(); };
-    AddTimer("Timer1", platform::Timer::ModeMultiple, 250, [this] { HandlerScope s(*this); Timer1_Action(); });
-    AddTimer("Timer2", platform::Timer::ModeMultiple, 250, [this] { HandlerScope s(*this); Timer2_Action(); });
-    AddTimer("Timer3", platform::Timer::ModeOff, 1000, [this] { HandlerScope s(*this); Timer3_Action(); });
+    socket_.Connected = [this] { TCPSocket1_Connected(); };
+    socket_.Error = [this] { TCPSocket1_Error(); };
+    socket_.DataAvailable = [this] { TCPSocket1_DataAvailable(); };
+    AddTimer("Timer1", platform::Timer::ModeMultiple, 250, [this] { Timer1_Action(); });
+    AddTimer("Timer2", platform::Timer::ModeMultiple, 250, [this] { Timer2_Action(); });
+    AddTimer("Timer3", platform::Timer::ModeOff, 1000, [this] { Timer3_Action(); });
 }
 
-SocketWindow::~SocketWindow() = default;
+SocketWindow::~SocketWindow()
+{
+    // Dropped without closing: the program is ending. The choice is still saved, but no box
+    // can be shown any more.
+    if (!savedAtClose_) {
+        const auto file = SocketsFilePath();
+        if (!platform::CreateFolder(file.parent_path()) || !WriteSocketsFile(file, {socketIP, isHost}))
+            std::cerr << "The network settings could not be saved to " << file << "\n";
+    }
+}
 
 void SocketWindow::createControls()
 {
@@ -198,7 +210,7 @@ void SocketWindow::createControls()
     address->setFont(SystemFont());
     address->setEnabled(false);
 
-    auto* help = new HelpLabel(content, [this] { HandlerScope s(*this); StaticText3_MouseUp(); });
+    auto* help = new HelpLabel(content, [this] { StaticText3_MouseUp(); });
     help->setObjectName("StaticText3");
     help->setGeometry(240, 66, 9, 22);
     help->setFont(SystemFont(true));
@@ -216,7 +228,7 @@ void SocketWindow::createControls()
     cancel->setGeometry(31, 113, 60, 22);
     cancel->setFont(SystemFont());
     cancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    QObject::connect(cancel, &QPushButton::clicked, [this] { HandlerScope s(*this); PushButton2_Action(); });
+    QObject::connect(cancel, &QPushButton::clicked, [this] { PushButton2_Action(); });
 
     auto* connect = new QPushButton("Connect", content);
     connect->setObjectName("PushButton1");
@@ -224,7 +236,7 @@ void SocketWindow::createControls()
     connect->setFont(SystemFont());
     connect->setDefault(true);
     connect->setAutoDefault(true);
-    QObject::connect(connect, &QPushButton::clicked, [this] { HandlerScope s(*this); PushButton1_Action(); });
+    QObject::connect(connect, &QPushButton::clicked, [this] { PushButton1_Action(); });
 
     QObject::connect(popup, &QComboBox::currentIndexChanged, [this] { PopupMenu1_Change(); });
 }
@@ -275,6 +287,7 @@ void SocketWindow::PopupMenu1_Change()
 
 void SocketWindow::PushButton1_Action()
 {
+    HandlerScope running(*this);
     auto* status = Control<QLabel>("StaticText2");
     status->show();
     socket_.Port = GamePort();
@@ -296,6 +309,7 @@ void SocketWindow::PushButton1_Action()
 
 void SocketWindow::PushButton2_Action()
 {
+    HandlerScope running(*this);
     game_.ShowMainWindow();
     Close();
 }
@@ -311,7 +325,14 @@ std::string SocketWindow::HelpText() const
     return text;
 }
 
-void SocketWindow::StaticText3_MouseUp() { platform::MsgBox(HelpText()); }
+void SocketWindow::StaticText3_MouseUp()
+{
+    HandlerScope running(*this);
+    // The text's line ends are carriage returns; the box breaks lines at line feeds.
+    std::string text = HelpText();
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    platform::MsgBox(text);
+}
 
 void SocketWindow::Event_Close()
 {
@@ -321,11 +342,13 @@ void SocketWindow::Event_Close()
     for (const char* timer : {"Timer1", "Timer2", "Timer3"})
         Control<platform::Timer>(timer)->SetMode(platform::Timer::ModeOff);
     writeSocketsFile();
+    savedAtClose_ = true;
     game_.ShowMainWindow();
 }
 
 void SocketWindow::TCPSocket1_Connected()
 {
+    HandlerScope running(*this);
     Control<platform::Timer>("Timer3")->SetMode(platform::Timer::ModeOff);
     SocketState = 1;
     receiver_.isHost = isHost;
@@ -338,6 +361,7 @@ void SocketWindow::TCPSocket1_Connected()
 
 void SocketWindow::TCPSocket1_Error()
 {
+    HandlerScope running(*this);
     SocketState = 0;
     const ConnectionErrorReaction reaction = ReactionToSocketError(socket_.LastErrorCode());
     if (!reaction.status.empty())
@@ -369,14 +393,20 @@ void SocketWindow::endNetworkGame(const std::string& message)
 
 void SocketWindow::Timer3_Action()
 {
+    HandlerScope running(*this);
     socket_.Address = Control<QLineEdit>("EditField1")->text().trimmed().toStdString();
     socket_.Connect();
 }
 
-void SocketWindow::TCPSocket1_DataAvailable() { readAvailable(); }
+void SocketWindow::TCPSocket1_DataAvailable()
+{
+    HandlerScope running(*this);
+    readAvailable();
+}
 
 void SocketWindow::Timer1_Action()
 {
+    HandlerScope running(*this);
     if (socket_.BytesAvailable() > 0)
         readAvailable();
 }
@@ -392,6 +422,7 @@ void SocketWindow::readAvailable()
 
 void SocketWindow::Timer2_Action()
 {
+    HandlerScope running(*this);
     if (IsClosed())
         return;
     // This side left the network game (New Game, or the peer's reset): the peer may no longer

@@ -79,6 +79,7 @@ private:
     platform::TCPSocket socket_;
     int handlersRunning_ = 0;
     bool ending_ = false;
+    bool savedAtClose_ = false;
 };
 
 // The one network window, created (and opened) on first use; a closed one is replaced by a new

@@ -24,6 +24,8 @@ struct FakeNetGameSide : NetGameSide {
     std::vector<std::string> messages;
     // Runs inside ShowMessage, as the event loop would while a modal box is up.
     std::function<void()> duringMessage;
+    // Runs inside GameReset, as the game's reset runs the end-of-game handshake.
+    std::function<void()> onReset;
 
     bool InNetworkGame() const override { return inNetworkGame; }
     bool ShowingGameOver() const override { return showingGameOver; }
@@ -49,6 +51,8 @@ struct FakeNetGameSide : NetGameSide {
     void GameReset() override
     {
         ++resets;
+        if (onReset)
+            onReset();
         inNetworkGame = false;
     }
     void SetRowsToWin(std::int32_t rows) override { rowsToWin = rows; }

@@ -331,11 +331,68 @@ TEST_F(SocketWindowTest, WaitCancelLeavesTheNetworkGameAndClosesTheConnection)
     ReadFromHost(peer, 16);
     QTimer::singleShot(50, [] { frmWait()->PushButton1_Action(); });
     QTimer::singleShot(kPatienceMs, [] { CloseWaitWindow(); });
+    // The reset inside Cancel runs the handshake again, as the game's reset does.
+    Side().onReset = [] { GameOverHandshake(); };
     GameOverHandshake();
     EXPECT_EQ(Side().resets, 1);
     EXPECT_EQ(Side().openings, 0);
+    EXPECT_FALSE(WaitWindowOpen());
     EXPECT_TRUE(PumpUntil([&] { return peer.state() == QAbstractSocket::UnconnectedState; }));
+    // Both clicks went out before the connection closed.
+    EXPECT_EQ(peer.readAll().toStdString(), Line(PeerMessage::GameOverClick) + Line(PeerMessage::GameOverClick));
     EXPECT_EQ(ExistingSocketWindow(), nullptr);
+}
+
+TEST_F(SocketWindowTest, AnErrorDuringTheWaitClosesItBeforeTheMessage)
+{
+    QTcpSocket peer;
+    HostWithPeer(peer);
+    ReadFromHost(peer, 16);
+    bool waitOpenAtMessage = true;
+    Side().duringMessage = [&] { waitOpenAtMessage = WaitWindowOpen(); };
+    QTimer::singleShot(50, [&] { peer.abort(); });
+    QTimer::singleShot(kPatienceMs, [] { CloseWaitWindow(); });
+    GameOverHandshake();
+    EXPECT_FALSE(waitOpenAtMessage);
+    EXPECT_EQ(Side().messages, std::vector<std::string>{"Network Connection Closed"});
+    EXPECT_EQ(Side().resets, 1);
+    EXPECT_EQ(Side().openings, 1);
+    EXPECT_EQ(ExistingSocketWindow(), nullptr);
+}
+
+TEST_F(SocketWindowTest, ConnectionLostWhileTheRowsMessageShowsEndsTheGameOnce)
+{
+    QTcpSocket peer;
+    class SocketWindow* w = HostWithPeer(peer);
+    // The user leaves the box open while the peer goes away: the window closes under the very
+    // parse step that shows the box.
+    Side().duringMessage = [&] {
+        Side().duringMessage = nullptr;
+        peer.abort();
+        PumpUntil([] { return ExistingSocketWindow() == nullptr; });
+    };
+    peer.write(Line(PeerMessage::SetWinRows, 4).c_str());
+    PumpUntil([&] { return peer.bytesToWrite() == 0; });
+    Deliver(w, peer, "");
+    EXPECT_EQ(Side().messages, (std::vector<std::string>{
+                                   "The other player has set the rows needed to win to 4",
+                                   "Network Connection Closed"}));
+    EXPECT_EQ(Side().resets, 1);
+    EXPECT_EQ(ExistingSocketWindow(), nullptr);
+}
+
+TEST_F(SocketWindowTest, HostingOnABusyPortReportsTheNetworkCannotStartAndWaits)
+{
+    QTcpServer squatter;
+    ASSERT_TRUE(squatter.listen(QHostAddress::Any, 0));
+    SocketWindow::SetGamePort(squatter.serverPort());
+    class SocketWindow* w = SocketWindow();
+    w->PushButton1_Action();
+    EXPECT_TRUE(PumpUntil([&] { return !messages_.empty(); }));
+    EXPECT_EQ(messages_, std::vector<std::string>{"There was an error initializing the network drivers."});
+    EXPECT_EQ(ExistingSocketWindow(), w);
+    EXPECT_FALSE(w->Control<QPushButton>("PushButton1")->isEnabled());
+    EXPECT_EQ(Side().resets, 0);
 }
 
 }  // namespace
