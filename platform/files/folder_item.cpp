@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace platform {
@@ -50,6 +52,50 @@ bool DeleteItem(const FolderItem& item)
 bool MoveFile(const FolderItem& source, const FolderItem& target)
 {
     return CopyItem(source, target) && DeleteItem(source);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+std::optional<std::string> ReadWholeFile(const FolderItem& file)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return bytes.str();
+}
+
+bool ReplaceFileContents(const FolderItem& file, const std::string& bytes)
+{
+    FolderItem temporary = file;
+    temporary += ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            DeleteItem(temporary);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        DeleteItem(temporary);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace platform

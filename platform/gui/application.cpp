@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <QEvent>
+#include <QSurfaceFormat>
 #include <QTimer>
 
 #ifndef QUORVEL_VERSION
@@ -54,6 +55,15 @@ Application::~Application()
 }
 
 Application* Application::Current() { return current; }
+
+void Application::UseOpenGL33Core()
+{
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    QSurfaceFormat::setDefaultFormat(format);
+}
 
 std::string Application::ShortVersion() const { return QCoreApplication::applicationVersion().toStdString(); }
 

@@ -20,6 +20,9 @@ public:
 
     // The application object that exists, or nullptr.
     static Application* Current();
+    // Asks for OpenGL 3.3 core with a depth buffer for every 3D view; call before any widget
+    // (and before the application object) exists.
+    static void UseOpenGL33Core();
 
     // Raised once, when the event loop starts.
     virtual void Event_Open() {}

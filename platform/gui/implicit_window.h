@@ -35,7 +35,7 @@ public:
             window_ = std::make_unique<W>();
             W* created = window_.get();
             created->SetClosedHook([this] { DiscardLater(std::move(window_)); });
-            created->Open();
+            static_cast<Window*>(created)->Open();  // the main window also has a board field named Open
         }
         return window_.get();
     }

@@ -168,19 +168,34 @@ void Window::SetFullScreen(bool on)
 {
     if (fullScreen_ == on)
         return;
+    if (!on && widget_->isVisible()) {
+        // Back to the size it had before: the intermediate sizes Qt passes through on the way
+        // are no resizes of the user's.
+        resizeQuiet_ = true;
+        fullScreen_ = false;
+        widget_->showNormal();
+        widget_->setGeometry(normalGeometry_[0], normalGeometry_[1], normalGeometry_[2], normalGeometry_[3]);
+        applySizeLimits();
+        resizeQuiet_ = false;
+        layoutContent();
+        return;
+    }
     fullScreen_ = on;
     applySizeLimits();
-    if (!widget_->isVisible())
-        return;
-    if (on)
+    if (on && widget_->isVisible())
         applyFullScreen();
-    else
-        widget_->showNormal();
     layoutContent();
 }
 
 void Window::applyFullScreen()
 {
+    if (!widget_->isFullScreen()) {
+        const QRect normal = widget_->geometry();
+        normalGeometry_[0] = normal.x();
+        normalGeometry_[1] = normal.y();
+        normalGeometry_[2] = normal.width();
+        normalGeometry_[3] = normal.height();
+    }
     widget_->showFullScreen();
     // Without a window manager (as under Xvfb) the request above changes nothing: fill the
     // screen ourselves.
@@ -281,7 +296,8 @@ void Window::handleCloseRequest() { Close(); }
 void Window::handleResized()
 {
     layoutContent();
-    Event_Resized();
+    if (!resizeQuiet_)
+        Event_Resized();
 }
 
 void Window::handleActivation(bool active)

@@ -153,6 +153,8 @@ private:
     bool destroyOnClose_ = true;
     std::function<void()> closedHook_;
     bool closing_ = false;
+    bool resizeQuiet_ = false;           // no Event_Resized while switching full screen off
+    int normalGeometry_[4] = {0, 0, 0, 0}; // left, top, width, height before full screen
     std::function<void()> quitModal_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
