@@ -36,27 +36,15 @@ Attributes Attributes::Over(const Attributes& outer) const
     return a;
 }
 
-ShapeVertex MeshBuilder::corner(const Piece& piece, std::size_t face, std::size_t point, const Attributes& base,
-                                const glm::dmat4& transform, const glm::dmat3& normalMatrix,
-                                const glm::vec3& faceNormal) const
+glm::vec4 MeshBuilder::colourOf(const Piece& piece, std::size_t face, std::size_t point, const Attributes& base)
 {
     Attributes a = base;
     if (!piece.faceAttributes.empty())
         a = piece.faceAttributes[face].Over(a);
     if (!piece.pointAttributes.empty())
         a = piece.pointAttributes[point].Over(a);
-
-    ShapeVertex v;
-    v.position = glm::vec3(transform * glm::dvec4(glm::dvec3(piece.points[point]), 1.0));
-    if (!piece.pointNormals.empty())
-        v.normal = unitOr(normalMatrix * glm::dvec3(piece.pointNormals[point]), faceNormal);
-    else if (!piece.faceNormals.empty())
-        v.normal = unitOr(normalMatrix * glm::dvec3(piece.faceNormals[face]), faceNormal);
-    else
-        v.normal = faceNormal;
-    const glm::vec3 diffuse = a.diffuse.value_or(glm::vec3(1.0f));
-    v.color = glm::vec4(glm::clamp(diffuse, 0.0f, 1.0f), a.transparency ? alphaOf(*a.transparency) : 1.0f);
-    return v;
+    const glm::vec3 diffuse = glm::clamp(a.diffuse.value_or(glm::vec3(1.0f)), 0.0f, 1.0f);
+    return glm::vec4(diffuse, a.transparency ? alphaOf(*a.transparency) : 1.0f);
 }
 
 bool MeshBuilder::Add(const Piece& piece, const glm::dmat4& transform, const Attributes& attributes)
@@ -64,24 +52,43 @@ bool MeshBuilder::Add(const Piece& piece, const glm::dmat4& transform, const Att
     const std::size_t faces = piece.FaceCount();
     if (TriangleCount() + faces > kMaxTriangles)
         return false;
-    const glm::dmat3 normalMatrix = glm::transpose(glm::inverse(glm::dmat3(transform)));
+    // Every point and given normal is placed once, then shared by the corners that use it.
+    std::vector<glm::vec3> points(piece.points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        points[i] = glm::vec3(transform * glm::dvec4(glm::dvec3(piece.points[i]), 1.0));
+    const glm::mat3 normalMatrix(glm::transpose(glm::inverse(glm::dmat3(transform))));
+    const auto placeNormals = [&normalMatrix](const std::vector<glm::vec3>& given) {
+        std::vector<glm::vec3> out(given.size());
+        for (std::size_t i = 0; i < given.size(); ++i)
+            out[i] = unitOr(glm::dvec3(normalMatrix * given[i]), glm::vec3(0.0f));
+        return out;
+    };
+    const std::vector<glm::vec3> pointNormals = placeNormals(piece.pointNormals);
+    const std::vector<glm::vec3> faceNormals = placeNormals(piece.faceNormals);
+    const bool uniformColour = piece.faceAttributes.empty() && piece.pointAttributes.empty();
+    const glm::vec4 pieceColour = colourOf(piece, 0, 0, attributes);
     // A mirroring transform turns the winding around; swap two corners to keep fronts in front.
     const bool mirrored = glm::determinant(glm::dmat3(transform)) < 0.0;
+
     shape_.vertices.reserve(shape_.vertices.size() + faces * 3);
     shape_.indices.reserve(shape_.indices.size() + faces * 3);
     for (std::size_t f = 0; f < faces; ++f) {
         std::uint32_t p[3] = {piece.triangles[f * 3], piece.triangles[f * 3 + 1], piece.triangles[f * 3 + 2]};
         if (mirrored)
             std::swap(p[1], p[2]);
-        const glm::dvec3 a = transform * glm::dvec4(glm::dvec3(piece.points[p[0]]), 1.0);
-        const glm::dvec3 b = transform * glm::dvec4(glm::dvec3(piece.points[p[1]]), 1.0);
-        const glm::dvec3 c = transform * glm::dvec4(glm::dvec3(piece.points[p[2]]), 1.0);
-        const glm::vec3 faceNormal = unitOr(glm::cross(b - a, c - a), glm::vec3(0.0f, 0.0f, 1.0f));
+        const glm::vec3 geometric = unitOr(glm::dvec3(glm::cross(points[p[1]] - points[p[0]], points[p[2]] - points[p[0]])),
+                                           glm::vec3(0.0f, 0.0f, 1.0f));
+        glm::vec3 faceNormal = faceNormals.empty() ? geometric : faceNormals[f];
+        if (faceNormal == glm::vec3(0.0f))
+            faceNormal = geometric;
         for (std::uint32_t point : p) {
+            ShapeVertex v;
+            v.position = points[point];
+            v.normal = pointNormals.empty() || pointNormals[point] == glm::vec3(0.0f) ? faceNormal : pointNormals[point];
+            v.color = uniformColour ? pieceColour : colourOf(piece, f, point, attributes);
+            shape_.hasTransparency = shape_.hasTransparency || v.color.a < 1.0f;
             shape_.indices.push_back(static_cast<std::uint32_t>(shape_.vertices.size()));
-            shape_.vertices.push_back(corner(piece, f, point, attributes, transform, normalMatrix, faceNormal));
-            if (shape_.vertices.back().color.a < 1.0f)
-                shape_.hasTransparency = true;
+            shape_.vertices.push_back(v);
         }
     }
     if (attributes.specular)

@@ -48,8 +48,7 @@ public:
     ShapeData Take();
 
 private:
-    ShapeVertex corner(const Piece& piece, std::size_t face, std::size_t point, const Attributes& base,
-                       const glm::dmat4& transform, const glm::dmat3& normalMatrix, const glm::vec3& faceNormal) const;
+    static glm::vec4 colourOf(const Piece& piece, std::size_t face, std::size_t point, const Attributes& base);
 
     ShapeData shape_;
 };
