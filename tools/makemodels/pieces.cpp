@@ -63,8 +63,6 @@ std::vector<Stroke> DigitStrokes(int digit) {
 
 std::vector<Part> Peg() {
     std::vector<glm::vec2> profile{{0, kPegBottom}, {kPegRadius, kPegBottom}};
-    // A collar that sits on the board top (0.84).
-    profile.insert(profile.end(), {{kPegRadius, -60.0f}, {10.0f, -60.0f}, {10.0f, -56.0f}, {kPegRadius, -54.0f}});
     for (auto p : Arc({0.0f, kPegTop}, kPegRadius, 0.0f, 0.5f * kPi, 5)) profile.push_back(p);
     profile.back().x = 0.0f;
     Part part{Lathe(profile, 16), {1.0f, 1.0f, 1.0f}};
