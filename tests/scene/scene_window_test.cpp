@@ -1,0 +1,123 @@
+// The loading window building the whole scene into the real main window, and a picture of the
+// scene from the home camera. QUORVEL_SCREENSHOT names where the picture goes.
+#include "app/window1.h"
+#include "appearance/module1.h"
+#include "platform/gui/implicit_window.h"
+#include "platform/gui/message_box.h"
+#include "platform/gui/timer.h"
+#include "platform/view3d/zeph3dspace.h"
+#include "scene/asset_store.h"
+#include "scene/frm_progress.h"
+
+#include <QImage>
+#include <QProgressBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Element3D;
+
+int CountIn(const platform::Group3D& g, const Element3D* e)
+{
+    return static_cast<int>(std::count_if(g.Members().begin(), g.Members().end(),
+                                          [e](const auto& m) { return m.get() == e; }));
+}
+
+bool NearColor(QRgb p, int r, int g, int b, int tolerance)
+{
+    return std::abs(qRed(p) - r) <= tolerance && std::abs(qGreen(p) - g) <= tolerance &&
+           std::abs(qBlue(p) - b) <= tolerance;
+}
+
+// Builds the scene once for the whole suite, the way the program starts: the loading window's
+// one-shot timer hides the view, builds, shows the main window and starts the opening, which is
+// stopped here before it reaches its modal options window.
+class SceneWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        AssetStore::SetResourceFolder(QUORVEL_SOURCE_ASSETS);
+        platform::SetMsgBoxHandler([](const std::string& text) { messages().push_back(text); });
+        frmProgress();
+        ASSERT_TRUE(QTest::qWaitFor([] { return Window1Exists() && Window1()->Visible(); }, 20000));
+        Window1()->Timer("Timer2")->SetMode(platform::Timer::ModeOff);
+    }
+    // Windows, tracks and sounds go while the Qt application still exists.
+    static void TearDownTestSuite()
+    {
+        platform::SetMsgBoxHandler({});
+        platform::ReleaseAllWindows();
+        Module1::Release();
+        AssetStore::ReleaseAll();
+    }
+
+    static std::vector<std::string>& messages()
+    {
+        static std::vector<std::string> m;
+        return m;
+    }
+};
+
+TEST_F(SceneWindowTest, LoadingEndsWithTheMainWindowShownAndTheLoadingWindowClosed)
+{
+    EXPECT_TRUE(messages().empty()) << messages().front();
+    EXPECT_FALSE(frmProgressOpen()) << "the opening closes the loading window";
+    EXPECT_TRUE(Window1()->GameView()->isVisible());
+    EXPECT_NE(Module1::qtsongs[1], nullptr);
+    EXPECT_NE(Module1::bkmusic[4], nullptr);
+}
+
+TEST_F(SceneWindowTest, BallsAreInTheViewAndTheBoardGroupOnceEach)
+{
+    class Window1& w = *Window1();
+    const platform::Group3D& root = *w.GameView()->Objects();
+    for (int b = 0; b < 64; ++b) {
+        const Element3D* ball = w.mBalls[static_cast<std::size_t>(b)]->mObject3D.get();
+        EXPECT_EQ(CountIn(root, ball), 1) << b;
+        EXPECT_EQ(CountIn(*w.mBoardGroup, ball), 1) << b;
+        EXPECT_FALSE(ball->Visible) << b;
+    }
+    for (int p = 0; p < 16; ++p)
+        EXPECT_EQ(CountIn(root, w.mPegs[static_cast<std::size_t>(p)]->mObject3D.get()), 1) << p;
+    EXPECT_FALSE(w.TurnIndicator->mObject3D->Visible);
+    EXPECT_FALSE(w.ShowTurnIndicator);
+    EXPECT_EQ(w.mPegs[0]->mObject3D->ShapeCount(), 3);
+    EXPECT_GT(w.mPegs[0]->mObject3D->ShapeAt(0)->triangleCount(), 0u) << "the stored peg model was read";
+}
+
+// The board with its pegs on the picnic table, the scenery and the sky behind, seen from (0, 5, 20).
+TEST_F(SceneWindowTest, ScreenshotFromTheHomeCamera)
+{
+    class Window1& w = *Window1();
+    platform::Zeph3DSpace& view = *w.GameView();
+    view.Camera()->Position = {0, 5, 20};
+    w.Culling();
+    view.Update();
+    const QImage shot = view.grabFramebuffer();
+    ASSERT_FALSE(shot.isNull());
+    const char* path = std::getenv("QUORVEL_SCREENSHOT");
+    EXPECT_TRUE(shot.save(path ? path : QUORVEL_DEFAULT_SCREENSHOT));
+
+    // Sky along the top edge between the clouds.
+    int sky = 0;
+    for (int x = 0; x < shot.width(); ++x)
+        sky += NearColor(shot.pixel(x, 1), 200, 200, 255, 2) ? 1 : 0;
+    EXPECT_GT(sky, shot.width() / 4);
+    // The board's centre and the first peg stand where the camera projects them, not over sky.
+    for (const platform::Vector3D& point : {platform::Vector3D{0, 0.6, 0}, w.mPegs[12]->mObject3D->Position}) {
+        const auto at = view.ProjectToWidget(point);
+        ASSERT_TRUE(at.has_value());
+        const double ratio = view.devicePixelRatioF();
+        const QRgb p = shot.pixel(static_cast<int>(at->x() * ratio), static_cast<int>(at->y() * ratio));
+        EXPECT_FALSE(NearColor(p, 200, 200, 255, 8)) << "x " << at->x() << " y " << at->y();
+    }
+}
+
+}  // namespace
