@@ -15,3 +15,9 @@ bool HostingNetworkGame()
     const class SocketWindow* network = ExistingSocketWindow();
     return network && network->isHost;
 }
+
+void LeaveNetworkGame()
+{
+    if (class SocketWindow* network = ExistingSocketWindow(); network && !network->IsClosed())
+        network->Close();
+}

@@ -300,6 +300,19 @@ TEST_F(SocketWindowTest, SendersWriteOnlyDuringAConnectedNetworkGame)
     EXPECT_TRUE(HostingNetworkGame());
 }
 
+TEST_F(SocketWindowTest, LeavingTheNetworkGameClosesTheConnectionSoTheResetDoesNotWait)
+{
+    QTcpSocket peer;
+    HostWithPeer(peer);
+    ReadFromHost(peer, 16);
+    LeaveNetworkGame();
+    EXPECT_EQ(ExistingSocketWindow(), nullptr);
+    GameOverHandshake();  // the reset's step: no window, no wait
+    EXPECT_FALSE(WaitWindowOpen());
+    EXPECT_TRUE(PumpUntil([&] { return peer.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(peer.readAll().toStdString(), "");
+}
+
 TEST_F(SocketWindowTest, HandshakeWaitsForTheClickAndGoesOnAtOnceWhenItCameFirst)
 {
     QTcpSocket peer;
