@@ -1,10 +1,5 @@
 #include "appearance/module1.h"
 
-#include "platform/media/music_track.h"
-#include "platform/media/picture.h"
-#include "platform/scenegraph/object3d.h"
-#include "scene/game_obj.h"
-
 namespace Module1 {
 
 std::int32_t timeforbirds = 0;
