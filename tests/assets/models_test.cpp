@@ -72,9 +72,8 @@ const std::vector<Placement>& Placements() {
              EXPECT_NEAR(b.lo.y, -2.3f, 0.15f);
              EXPECT_GT(b.hi.y, 0.0f);
          }},
-        {"clouds: pitched a quarter turn at scale 3 they float above the tallest trees (24.4)", mc3, [](const Box& b) {
+        {"clouds: pitched a quarter turn at scale 3 they spread across the sky", mc3, [](const Box& b) {
              // The pitch takes model -z up: scene y = -3 z.
-             EXPECT_GT(-3.0f * b.hi.z, 25.0f);
              EXPECT_LT(-3.0f * b.lo.z, 80.0f);
              EXPECT_GT(3.0f * b.Size().x, 150.0f);
          }},
@@ -117,6 +116,14 @@ TEST_F(StoredModels, EveryModelReadsCleanlyAndFitsItsPlace) {
         EXPECT_LE(shape->triangleCount(), 3000u);
         row.check(BoundsOf(*shape));
     }
+}
+
+TEST_F(StoredModels, CloudsFloatAboveTheTallestTrees) {
+    float treeTop = 0.0f;
+    for (const std::string& tree : {AssetStore::mg3(), AssetStore::mg4()})
+        treeTop = std::max(treeTop, 10.0f + 8.0f * BoundsOf(*platform::ReadMetafile(tree)).hi.y);  // the far rows
+    const Box clouds = BoundsOf(*platform::ReadMetafile(AssetStore::mc3()));
+    EXPECT_GT(-3.0f * clouds.hi.z, treeTop + 2.0f);
 }
 
 TEST_F(StoredModels, TheBallHasAHoleThePegPassesThrough) {

@@ -61,17 +61,17 @@ std::vector<Part> Dragonfly() {
 }
 
 std::vector<Part> PointingHand() {
-    // The index finger points down -Y; its tip at -6.2 stands just over a peg when the hand
+    // The index finger points down -Y; its tip at -5.4 stands just over a peg when the hand
     // hovers at scene height 7 (scale 0.3). The back of the hand faces +Z.
     Mesh hand = Moved(Ellipsoid({2.2f, 2.1f, 1.4f}, 14, 10), Translate({0.0f, 1.4f, 0.0f}));
-    hand.Append(Tube({{-0.9f, 0.2f, 0.2f}, {-0.9f, -3.0f, 0.25f}, {-0.9f, -5.7f, 0.3f}}, {0.7f, 0.62f, 0.56f}, 10));
-    hand.Append(Moved(Sphere(0.56f, 10, 6), Translate({-0.9f, -5.7f, 0.3f})));
+    hand.Append(Tube({{-0.9f, 0.2f, 0.2f}, {-0.9f, -2.6f, 0.25f}, {-0.9f, -4.9f, 0.3f}}, {0.66f, 0.58f, 0.52f}, 10));
+    hand.Append(Moved(Sphere(0.52f, 10, 6), Translate({-0.9f, -4.9f, 0.3f})));
     const glm::vec4 knuckles[] = {{0.35f, -0.45f, 0.55f, 0.62f}, {1.25f, -0.3f, 0.5f, 0.6f}, {1.95f, 0.1f, 0.4f, 0.55f}};
     for (auto k : knuckles)
         hand.Append(Moved(Ellipsoid({k.w, k.w, k.w * 1.4f}, 10, 6), Translate({k.x, k.y, k.z})));
     hand.Append(Tube({{-1.9f, 2.0f, 0.5f}, {-2.3f, 0.9f, 1.0f}, {-1.7f, 0.0f, 1.4f}}, {0.65f, 0.6f, 0.52f}, 10));
     hand.Append(Moved(Sphere(0.52f, 8, 6), Translate({-1.7f, 0.0f, 1.4f})));
-    Mesh cuff = Cylinder(1.75f, 3.1f, 6.8f, 16);
+    Mesh cuff = Lathe({{0, 3.0f}, {1.55f, 3.0f}, {1.65f, 3.4f}, {1.45f, 5.6f}, {0, 5.6f}}, 16);
     return {{hand, {0.97f, 0.8f, 0.65f}}, {cuff, {0.25f, 0.42f, 0.85f}}};
 }
 

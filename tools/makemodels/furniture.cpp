@@ -55,20 +55,20 @@ std::vector<Part> PicnicTable() {
     Mesh planks;
     for (int i = 0; i < 5; ++i) {
         const float z0 = -36.0f + 14.4f * i;
-        planks.Append(BoxBetween({-72.0f, kTop - 2.0f, z0 + 0.4f}, {72.0f, kTop, z0 + 14.0f}));
+        planks.Append(BoxBetween({-62.0f, kTop - 2.0f, z0 + 0.4f}, {62.0f, kTop, z0 + 14.0f}));
     }
     for (float side : {-1.0f, 1.0f})
         for (float z0 : {38.0f, 46.0f})
-            planks.Append(BoxBetween({-68.0f, kSeat - 2.0f, side * z0 - 3.6f}, {68.0f, kSeat, side * z0 + 3.6f}));
+            planks.Append(BoxBetween({-58.0f, kSeat - 2.0f, side * z0 - 3.6f}, {58.0f, kSeat, side * z0 + 3.6f}));
     Mesh frame;
-    for (float x : {-52.0f, 52.0f}) {
+    for (float x : {-44.0f, 44.0f}) {
         frame.Append(BoxBetween({x - 1.5f, kTop - 5.0f, -34.0f}, {x + 1.5f, kTop - 2.0f, 34.0f}));
         frame.Append(BoxBetween({x - 1.5f, kSeat - 5.0f, -52.0f}, {x + 1.5f, kSeat - 2.0f, 52.0f}));
         for (float side : {-1.0f, 1.0f})
             frame.Append(Beam({x, kTop - 2.0f, side * 14.0f}, {x, kFoot, side * 40.0f}, {3.0f, 4.0f}));
     }
-    frame.Append(BoxBetween({-52.0f, kSeat - 4.0f, -1.5f}, {52.0f, kSeat - 1.0f, 1.5f}));
-    for (float x : {-52.0f, 52.0f})
+    frame.Append(BoxBetween({-44.0f, kSeat - 4.0f, -1.5f}, {44.0f, kSeat - 1.0f, 1.5f}));
+    for (float x : {-44.0f, 44.0f})
         frame.Append(Beam({x, kSeat - 2.5f, 0.0f}, {x * 0.35f, kTop - 3.0f, 0.0f}, {2.5f, 2.5f}));
     return {{planks, kWood}, {frame, kDarkWood}};
 }

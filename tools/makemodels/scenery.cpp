@@ -29,13 +29,14 @@ private:
 }  // namespace
 
 std::vector<Part> LeafyTree() {
-    Mesh trunk = Lathe(ConeProfile(0.2f, 0.09f, kTreeBase, 0.4f), 10);
-    trunk.Append(Rod({0.0f, -0.3f, 0.0f}, {0.45f, 0.25f, 0.1f}, 0.06f, 6));
-    trunk.Append(Rod({0.0f, -0.5f, 0.0f}, {-0.4f, 0.05f, -0.15f}, 0.06f, 6));
+    // About 5 units tall: twice and a half the height of the picnic table at scale 4.
+    Mesh trunk = Lathe(ConeProfile(0.22f, 0.1f, kTreeBase, 1.1f), 10);
+    trunk.Append(Rod({0.0f, 0.3f, 0.0f}, {0.55f, 0.95f, 0.1f}, 0.07f, 6));
+    trunk.Append(Rod({0.0f, 0.1f, 0.0f}, {-0.5f, 0.7f, -0.15f}, 0.07f, 6));
     Mesh crown, light;
-    const glm::vec4 blobs[] = {{0.0f, 0.75f, 0.0f, 0.85f},  {0.55f, 0.35f, 0.2f, 0.6f},
-                               {-0.55f, 0.3f, -0.1f, 0.62f}, {0.1f, 0.3f, 0.55f, 0.6f},
-                               {-0.1f, 0.4f, -0.55f, 0.6f},  {0.2f, 1.3f, 0.1f, 0.5f}};
+    const glm::vec4 blobs[] = {{0.0f, 1.55f, 0.0f, 0.95f},  {0.65f, 1.1f, 0.2f, 0.7f},
+                               {-0.65f, 1.05f, -0.1f, 0.72f}, {0.1f, 1.05f, 0.65f, 0.7f},
+                               {-0.1f, 1.15f, -0.65f, 0.7f},  {0.2f, 2.2f, 0.1f, 0.6f}};
     int i = 0;
     for (auto b : blobs)
         (i++ % 2 ? light : crown).Append(Moved(Sphere(b.w, 12, 8), Translate({b.x, b.y, b.z})));
@@ -43,20 +44,21 @@ std::vector<Part> LeafyTree() {
 }
 
 std::vector<Part> FirTree() {
-    Mesh trunk = Cylinder(0.13f, kTreeBase, -1.4f, 8);
+    Mesh trunk = Cylinder(0.14f, kTreeBase, -1.3f, 8);
     Mesh needles;
-    const glm::vec4 tiers[] = {{1.05f, -1.75f, -0.1f, 0}, {0.8f, -0.85f, 0.65f, 0}, {0.52f, 0.0f, 1.55f, 0}};
+    const glm::vec4 tiers[] = {{1.15f, -1.6f, 0.3f, 0}, {0.9f, -0.55f, 1.3f, 0}, {0.62f, 0.45f, 2.0f, 0}, {0.38f, 1.3f, 2.75f, 0}};
     for (auto t : tiers) needles.Append(Lathe(ConeProfile(t.x, 0.0f, t.y, t.z), 14));
     return {{trunk, {0.38f, 0.25f, 0.14f}}, {needles, {0.1f, 0.36f, 0.17f}}};
 }
 
 std::vector<Part> Clouds() {
     // Pitched by a quarter turn, model (x, y, z) stands at scene 3·(x, -z, y): clouds with z from
-    // -10 to -16 float 30 to 48 units up; y spreads them from behind the table into the distance.
+    // -14 to -20 float 40 to 60 units up, over the tallest trees (~33); y spreads them from behind
+    // the table into the distance.
     Dice dice(1234567u);
     Mesh white, shade;
-    const glm::vec3 centres[] = {{-30, -40, -13}, {-8, -30, -15}, {16, -45, -12}, {38, -22, -14},
-                                 {-42, -12, -11}, {4, -12, -12},  {26, 2, -13},   {-18, -55, -16}};
+    const glm::vec3 centres[] = {{-30, -40, -16}, {-8, -30, -18}, {16, -45, -15}, {38, -22, -17},
+                                 {-42, -12, -15}, {4, -12, -15},  {26, 2, -16},   {-18, -55, -19}};
     for (auto c : centres) {
         const int count = 4 + static_cast<int>(dice.Next(0.0f, 2.0f));
         for (int k = 0; k < count; ++k) {
