@@ -1,10 +1,8 @@
 #include "net/socket_window.h"
 
-#include "net/connection_errors.h"
 #include "net/frm_wait.h"
 #include "net/sockets_file.h"
 #include "platform/files/folder_item.h"
-#include "platform/gui/implicit_window.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/timer.h"
 
@@ -16,10 +14,8 @@
 #include <QPushButton>
 
 #include <algorithm>
-
 #include <iostream>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -64,83 +60,16 @@ private:
 
 }  // namespace
 
-// Counts the window's handlers on the stack; see HandlersRunning.
-class SocketWindow::HandlerScope {
-public:
-    explicit HandlerScope(SocketWindow& w) : w_(w) { ++w_.handlersRunning_; }
-    ~HandlerScope();
-    HandlerScope(const HandlerScope&) = delete;
-    HandlerScope& operator=(const HandlerScope&) = delete;
-
-private:
-    SocketWindow& w_;
-};
+namespace {
 
 // The wait window as the receive side sees it.
-class SocketWindow::WaitWindowView : public PeerWait {
+class WaitWindowView : public PeerWait {
 public:
     bool WaitingForPeer() const override { return WaitWindowOpen(); }
     void EndWaitForPeer() override { CloseWaitWindow(); }
 };
 
-namespace {
-
-std::unique_ptr<class SocketWindow>& currentWindow()
-{
-    static std::unique_ptr<class SocketWindow> window;
-    return window;
-}
-
-// Closed windows whose handlers were still running when they closed.
-std::vector<std::unique_ptr<class SocketWindow>>& retiredWindows()
-{
-    static std::vector<std::unique_ptr<class SocketWindow>> windows;
-    return windows;
-}
-
-void DiscardWhenIdle(class SocketWindow* closed)
-{
-    auto& retired = retiredWindows();
-    for (auto it = retired.begin(); it != retired.end(); ++it) {
-        if (it->get() == closed && closed->HandlersRunning() == 0) {
-            platform::DiscardLater(std::move(*it));
-            retired.erase(it);
-            return;
-        }
-    }
-}
-
 }  // namespace
-
-SocketWindow::HandlerScope::~HandlerScope()
-{
-    if (--w_.handlersRunning_ == 0 && w_.IsClosed())
-        DiscardWhenIdle(&w_);
-}
-
-class SocketWindow* SocketWindow()
-{
-    auto& window = currentWindow();
-    if (!window) {
-        static const bool registered = [] {
-            platform::RegisterWindowRelease([] {
-                currentWindow().reset();
-                retiredWindows().clear();
-            });
-            return true;
-        }();
-        (void)registered;
-        window = std::make_unique<class SocketWindow>(DefaultNetGameSide());
-        window->SetClosedHook([] {
-            retiredWindows().push_back(std::move(currentWindow()));
-            DiscardWhenIdle(retiredWindows().back().get());
-        });
-        window->Open();
-    }
-    return window.get();
-}
-
-class SocketWindow* ExistingSocketWindow() { return currentWindow().get(); }
 
 void SocketWindow::SetGamePort(std::uint16_t port) { gamePort() = port; }
 std::uint16_t SocketWindow::GamePort() { return gamePort(); }
@@ -154,6 +83,7 @@ std::filesystem::path SocketWindow::OldSocketsFilePath()
 {
     return platform::ApplicationFolder() / kSocketsFileName;
 }
+
 
 SocketWindow::SocketWindow(NetGameSide& game)
     : game_(game), wait_(std::make_unique<WaitWindowView>()), receiver_(game, *wait_)
@@ -344,103 +274,4 @@ void SocketWindow::Event_Close()
     writeSocketsFile();
     savedAtClose_ = true;
     game_.ShowMainWindow();
-}
-
-void SocketWindow::TCPSocket1_Connected()
-{
-    HandlerScope running(*this);
-    Control<platform::Timer>("Timer3")->SetMode(platform::Timer::ModeOff);
-    SocketState = 1;
-    receiver_.isHost = isHost;
-    Control<QLabel>("StaticText2")->hide();
-    Hide();
-    game_.StartNetworkGame();
-    if (isHost)
-        Send(PeerMessage::SetWinRows, game_.RowsToWin());
-}
-
-void SocketWindow::TCPSocket1_Error()
-{
-    HandlerScope running(*this);
-    SocketState = 0;
-    const ConnectionErrorReaction reaction = ReactionToSocketError(socket_.LastErrorCode());
-    if (!reaction.status.empty())
-        Control<QLabel>("StaticText2")->setText(QString::fromUtf8(reaction.status.data(),
-                                                                  static_cast<int>(reaction.status.size())));
-    if (reaction.endsGame)
-        endNetworkGame(std::string(reaction.message));
-    else if (!reaction.message.empty())
-        platform::MsgBox(std::string(reaction.message));
-}
-
-void SocketWindow::endNetworkGame(const std::string& message)
-{
-    if (IsClosed() || ending_)
-        return;  // already ending (an error reported while the first one's message showed)
-    ending_ = true;
-    socket_.Disconnect();
-    // Lines still buffered belong to a game that is over.
-    for (const char* timer : {"Timer1", "Timer2"})
-        Control<platform::Timer>(timer)->SetMode(platform::Timer::ModeOff);
-    CloseWaitWindow();
-    game_.ShowMessage(message);
-    if (IsClosed())
-        return;
-    game_.GameReset();
-    game_.StartOpening();
-    Close();
-}
-
-void SocketWindow::Timer3_Action()
-{
-    HandlerScope running(*this);
-    socket_.Address = Control<QLineEdit>("EditField1")->text().trimmed().toStdString();
-    socket_.Connect();
-}
-
-void SocketWindow::TCPSocket1_DataAvailable()
-{
-    HandlerScope running(*this);
-    readAvailable();
-}
-
-void SocketWindow::Timer1_Action()
-{
-    HandlerScope running(*this);
-    if (socket_.BytesAvailable() > 0)
-        readAvailable();
-}
-
-void SocketWindow::readAvailable()
-{
-    if (receiver_.Receive(socket_.ReadAll()))
-        return;
-    // A line longer than any message, or a flood: the peer is not playing this game.
-    SocketState = 0;
-    endNetworkGame("Network Connection Closed");
-}
-
-void SocketWindow::Timer2_Action()
-{
-    HandlerScope running(*this);
-    if (IsClosed())
-        return;
-    // This side left the network game (New Game, or the peer's reset): the peer may no longer
-    // touch the game here.
-    if (SocketState == 1 && !game_.InNetworkGame()) {
-        Close();
-        return;
-    }
-    receiver_.ParseStep();
-}
-
-bool SocketWindow::Send(PeerMessage kind, std::int32_t argument)
-{
-    return socket_.Write(EncodePeerMessage(kind, argument));
-}
-
-void SocketWindow::Disconnect()
-{
-    socket_.Disconnect();
-    SocketState = 0;
 }

@@ -64,7 +64,18 @@ public:
     int HandlersRunning() const { return handlersRunning_; }
 
 private:
-    class HandlerScope;
+    // Counts the window's handlers on the stack; see HandlersRunning.
+    class HandlerScope {
+    public:
+        explicit HandlerScope(SocketWindow& w) : w_(w) { ++w_.handlersRunning_; }
+        ~HandlerScope();
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+    private:
+        SocketWindow& w_;
+    };
+
     void createControls();
     void readSocketsFile();
     void writeSocketsFile() const;
@@ -73,7 +84,6 @@ private:
     int popupRow() const;
 
     NetGameSide& game_;
-    class WaitWindowView;
     std::unique_ptr<PeerWait> wait_;
     PeerReceiver receiver_;
     platform::TCPSocket socket_;
