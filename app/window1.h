@@ -162,5 +162,3 @@ private:
 class Window1* Window1();
 // True once the main window exists (without creating it).
 bool Window1Exists();
-// Drops the main window (at program end).
-void ReleaseWindow1();

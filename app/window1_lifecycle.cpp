@@ -1,0 +1,184 @@
+// The main window's opening (start state and stored options), closing (the options stored
+// again, then the end of the program), resizing and activation.
+#include "app/app.h"
+#include "app/window1.h"
+
+#include "appearance/module1.h"
+#include "platform/gui/application.h"
+#include "platform/gui/menu_bar.h"
+#include "platform/gui/system.h"
+#include "platform/view3d/zeph3dspace.h"
+#include "view/new_game_options.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int kWindowedWidth = 540;
+constexpr int kWindowedHeight = 407;
+// Widening a window past this switches it to full screen.
+constexpr int kFullScreenThreshold = 540;
+
+// The leading decimal number of text (blanks before it allowed), 0 when there is none; as an
+// integer, cut towards zero.
+int valInt(const std::string& text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))
+        ++start;
+    double value = 0.0;
+    const char* first = text.data() + start;
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+')
+        ++first;
+    const auto result = std::from_chars(first, last, value);
+    if (result.ec != std::errc())
+        return 0;
+    if (value > 2.0e9 || value < -2.0e9)
+        return 0;
+    return static_cast<int>(value);
+}
+
+iniClass* settings()
+{
+    class App* app = App();
+    return app ? app->myINI.get() : nullptr;
+}
+
+// The stored value, or nothing when the key is missing (or its value empty).
+bool readSetting(const char* section, const char* key, std::string& value)
+{
+    iniClass* ini = settings();
+    if (!ini) {
+        value.clear();
+        return false;
+    }
+    return ini->GetPreference(section, key, value) > 0;
+}
+
+void writeSetting(const char* section, const char* key, const std::string& value)
+{
+    if (iniClass* ini = settings())
+        ini->SetPreference(section, key, value);
+}
+
+// A stored level or row count: 0, missing or outside first..last gives the fallback.
+int readChoice(const char* key, int last, int fallback)
+{
+    std::string value;
+    if (!readSetting("Options", key, value))
+        return fallback;
+    const int n = valInt(value);
+    return (n >= 1 && n <= last) ? n : fallback;
+}
+
+}  // namespace
+
+void Window1::centreOnScreen()
+{
+    SetTop((platform::System::ScreenHeight() - Height()) / 2);
+    SetLeft((platform::System::ScreenWidth() - Width()) / 2);
+}
+
+void Window1::Event_Open()
+{
+    doOpeningAnima = true;
+    centreOnScreen();
+    Module1::transamount = 100;
+    Initialize();
+    PL = 1;
+    ballcount = 0;
+    currenth.fill(0);
+    startvar = 0;
+    PegIndex = 12;
+    iiii = 0.0;
+    fly = 0;
+    mCamOrin = platform::Quaternion();
+    SavedViewBRDOrin = platform::Quaternion();
+    SavedViewCamOrin = platform::Quaternion();
+    mCamPos = platform::Vector3D(0, 0, 0);
+    SavedViewCamPos = platform::Vector3D(0, 0, 0);
+    if (platform::Zeph3DSpace* view = GameView())
+        view->Camera()->Position = platform::Vector3D(0, 5, 20);
+    restoreOptions();
+    FirstGameFlag = true;
+}
+
+void Window1::restoreOptions()
+{
+    Quads2Win = readChoice("Quads", 4, 3);
+    mnuVLevel(Quads2Win)->SetChecked(true);
+
+    std::string value;
+    mnuShowHand()->SetChecked(!readSetting("Options", "ShowHand", value) || valInt(value) == 1);
+
+    df = readChoice("Level", 8, 3);
+    mnuLevelValue(df)->SetChecked(true);
+
+    const bool fullScreen = !readSetting("Options", "FullScreen", value) || valInt(value) == 1;
+    if (fullScreen) {
+        SetFullScreen(true);
+        SetMenuBarVisible(false);
+        // Some systems report no resize for a full-screen window: mark it here, not in the
+        // resize handler only, so the next close stores full screen again.
+        mnuFullScreen()->SetChecked(true);
+    } else {
+        restoreWindowPlace();
+    }
+}
+
+void Window1::restoreWindowPlace()
+{
+    std::string value;
+    if (readSetting("Screen", "Top", value))
+        SetTop(valInt(value));
+    else
+        SetTop((platform::System::ScreenHeight() - Height()) / 2);
+    if (readSetting("Screen", "Left", value))
+        SetLeft(valInt(value));
+    else
+        SetLeft((platform::System::ScreenWidth() - Width()) / 2);
+    SetWidth(readSetting("Screen", "Width", value) ? valInt(value) : kWindowedWidth);
+    SetHeight(readSetting("Screen", "Height", value) ? valInt(value) : kWindowedHeight);
+}
+
+void Window1::Event_Close()
+{
+    storeOptions();
+    if (platform::Application* app = platform::Application::Current())
+        app->Quit();
+}
+
+void Window1::storeOptions()
+{
+    writeSetting("Options", "ShowHand", mnuShowHand()->Checked() ? "1" : "0");
+    writeSetting("Options", "Level", std::to_string(df));
+    writeSetting("Options", "Quads", std::to_string(Quads2Win));
+    writeSetting("Options", "FullScreen", mnuFullScreen()->Checked() ? "1" : "0");
+    // A window far off the screen keeps the place stored before.
+    if (-100 < Top() && Top() < 10000) {
+        writeSetting("Screen", "Top", std::to_string(Top()));
+        writeSetting("Screen", "Left", std::to_string(Left()));
+    }
+    writeSetting("Screen", "Width", std::to_string(Width()));
+    writeSetting("Screen", "Height", std::to_string(Height()));
+}
+
+void Window1::Event_Resized()
+{
+    if (Width() > kFullScreenThreshold && !mnuFullScreen()->Checked()) {
+        mnuFullScreen()->SetChecked(true);
+        SetFullScreen(true);
+    }
+    if (Module1::NGOUp) {
+        if (NewGameOptions* options = ngoIfOpen())
+            options->PosMe();
+    }
+}
+
+void Window1::Event_Activate() { isFront = true; }
+
+void Window1::Event_Deactivate() { isFront = false; }

@@ -1,0 +1,7 @@
+// Operations the menu commands need whose subsystems have not landed yet.
+#include "app/pending_services.h"
+
+// placeholder until its subsystem lands
+void ShowColorWindow() {}
+// placeholder until its subsystem lands
+void ShowTransparencyWindow() {}
