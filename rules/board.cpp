@@ -80,60 +80,37 @@ void GameRules::CodeSet1(bool b)
 {
     Open[static_cast<std::size_t>(rules::PegOf(w, l))] = h + 1;
     p = PL - 1;
-    const auto count = [this] { ++LPp[static_cast<std::size_t>(line)][static_cast<std::size_t>(p)]; };
+    const auto count = [this](std::int32_t L) {
+        line = L;
+        ++LPp[static_cast<std::size_t>(line)][static_cast<std::size_t>(p)];
+    };
 
+    // Each line through (w, l, h) once, in the order of the line table's families.
     zero = 10 * l;
-    line = zero + h;
-    count();
-    line = zero + 4 + w;
-    count();
-    if (w == h) {
-        line = zero + 9;
-        count();
-    }
-    if (w == 3 - h) {
-        line = zero + 8;
-        count();
-    }
-
+    count(zero + h);
+    count(zero + 4 + w);
+    if (w == h)
+        count(zero + 9);
+    if (w == 3 - h)
+        count(zero + 8);
     zero = 40 + 6 * w;
-    line = zero + h;
-    count();
-    if (l == h) {
-        line = zero + 4;
-        count();
-    }
-    if (l == 3 - h) {
-        line = zero + 5;
-        count();
-    }
-
-    const bool onMainDiagonal = (l == w);
-    const bool onCrossDiagonal = (l == 3 - w);
-    if (onMainDiagonal) {
-        line = 64 + h;
-        count();
-    }
-    if (onCrossDiagonal) {
-        line = 68 + h;
-        count();
-    }
-    if (onMainDiagonal && l == h) {
-        line = 72;
-        count();
-    }
-    if (onMainDiagonal && l == 3 - h) {
-        line = 73;
-        count();
-    }
-    if (onCrossDiagonal && l == h) {
-        line = 74;
-        count();
-    }
-    if (onCrossDiagonal && l == 3 - h) {
-        line = 75;
-        count();
-    }
+    count(zero + h);
+    if (l == h)
+        count(zero + 4);
+    if (l == 3 - h)
+        count(zero + 5);
+    if (l == w)
+        count(64 + h);
+    if (l == 3 - w)
+        count(68 + h);
+    if (l == w && l == h)
+        count(72);
+    if (l == w && l == 3 - h)
+        count(73);
+    if (l == 3 - w && l == h)
+        count(74);
+    if (l == 3 - w && l == 3 - h)
+        count(75);
 
     if (b && Check4GameWon(true) != 1)
         NextTurn();

@@ -49,7 +49,8 @@ public:
     // A drop by this machine's player (pointer or keyboard): ignored while a move is in progress,
     // otherwise droptheball(peg, true) and, when placed, CodeSet1(true). True when placed.
     bool PlayerDrop(std::int32_t peg);
-    // The peer's drop: droptheball(peg, false) and CodeSet1(true). Refuses a peg outside 0 to 15.
+    // The peer's drop: droptheball(peg, false) and CodeSet1(true). Refuses a peg outside 0 to 15,
+    // and any drop while a move is in progress (the receiver holds its lines until then).
     bool PeerDrop(std::int32_t peg);
     // A drop, its fall, its flash and the computer's answer are running (they yield to the event
     // loop, so input can arrive meanwhile).

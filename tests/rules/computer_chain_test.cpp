@@ -63,6 +63,19 @@ TEST_F(ComputerChainTest, ALineHoldingAnOpponentsBallNeverQualifiesForTwos)
     EXPECT_EQ(g.ballcount, 3);
 }
 
+TEST_F(ComputerChainTest, ASpoiledLineDoesNotHideALaterOneThatQualifies)
+{
+    g.Put(2, {0, 1});
+    g.Put(1, {2});         // line 0: two of the computer's, one of player 1's, peg 3 playable
+    g.Put(1, {4, 5, 6});
+    g.Put(2, {4, 5});      // line 11: (2,1,1) playable, (3,1,1) over an empty peg 7
+    g.df = 4;
+    g.PL = 2;
+    g.p = 1;
+    EXPECT_TRUE(g.Line430(true));
+    EXPECT_EQ(g.currenth[6], 2);
+}
+
 TEST_F(ComputerChainTest, ATwoIsExtendedIntoItsLastPlayableCell)
 {
     g.Put(2, {0, 2});  // line 0 with playable second and fourth cells

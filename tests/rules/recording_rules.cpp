@@ -63,12 +63,6 @@ void RecordingRules::Put(int player, std::initializer_list<int> pegs)
     PL = mover;
 }
 
-void RecordingRules::PutStack(int peg, std::initializer_list<int> owners)
-{
-    for (int owner : owners)
-        Put(owner, {peg});
-}
-
 void RecordingRules::FillAllBut(const std::string& digits, int lastPeg)
 {
     for (int h = 0; h < 4; ++h)

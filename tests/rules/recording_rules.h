@@ -26,8 +26,6 @@ public:
 
     // Puts a ball of `player` on each peg in turn, counted but with no row test and no turn.
     void Put(int player, std::initializer_list<int> pegs);
-    // Balls on one peg from the bottom up, owned by the players given in order.
-    void PutStack(int peg, std::initializer_list<int> players);
     // Fills the board from 64 digits (the owner of cell (w, l, h) at 16·h + 4·w + l), level by
     // level, leaving the top of `lastPeg` empty for the move under test.
     void FillAllBut(const std::string& digits, int lastPeg);
