@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Starts the program with a temporary home folder, waits for the main window, quits through the
+# menu shortcut (Ctrl+Q) and compares the settings file with what the closing must write.
+# Runs under scripts/with-display.sh; usage: end_to_end_settings.sh path/to/quorvel3d
+set -euo pipefail
+program=$1
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+settings="$home/.local/share/Quorvel/quorvel3d.ini"
+
+# run_and_quit: starts the program, quits it once its main window shows, checks the exit status.
+run_and_quit() {
+    HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= "$program" >"$home/out.log" 2>&1 &
+    local pid=$!
+    local window
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvel 3d$' | head -1)
+    xdotool windowfocus --sync "$window"
+    xdotool key ctrl+q
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        echo "FAIL: the program did not quit"; cat "$home/out.log"; exit 1
+    fi
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; cat "$home/out.log"; exit 1; }
+}
+
+expect_settings() {
+    local expected
+    expected=$(printf "$1")
+    local actual
+    actual=$(cat "$settings" 2>/dev/null || true)
+    if [ "$actual" != "$expected" ]; then
+        echo "FAIL: $2"; echo "expected: $(printf "$1" | tr '\r' '|')"; echo "actual:   $(tr '\r' '|' <"$settings")"
+        exit 1
+    fi
+}
+
+# First start: no settings anywhere; the program opens full screen on the 1280 x 1024 screen.
+run_and_quit
+expect_settings '[Options]\rShowHand=1\rLevel=3\rQuads=3\rFullScreen=1\r[Screen]\rTop=0\rLeft=0\rWidth=1280\rHeight=1024\r' \
+    "first start"
+
+# A windowed start keeps its stored options and place through a run.
+stored='[Options]\rShowHand=0\rLevel=5\rQuads=2\rFullScreen=0\r[Screen]\rTop=50\rLeft=60\rWidth=500\rHeight=380\r[Color]\rColor1=FF4000\rColor2=80FF00\rColor3=FF0080\r'
+printf "$stored" >"$settings"
+run_and_quit
+expect_settings "$stored" "windowed round trip"
+echo "PASS"
