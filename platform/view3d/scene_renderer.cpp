@@ -59,7 +59,10 @@ void SceneRenderer::Render(const std::vector<std::shared_ptr<Object3D>>& objects
         Item item{object.get(), &mesh, shape.get(), glm::mat4(view * object->ModelMatrix())};
         (mesh.blended ? seeThrough : solid).push_back(item);
     }
-    // Far to near: the smaller (more negative) view-space z is farther.
+    // View-space z grows toward the viewer. Solid shapes near to far, so hidden pixels fail the
+    // depth test before they are shaded; see-through shapes far to near, so each blends over
+    // what lies behind it.
+    std::sort(solid.begin(), solid.end(), [](const Item& a, const Item& b) { return a.modelView[3].z > b.modelView[3].z; });
     std::sort(seeThrough.begin(), seeThrough.end(),
               [](const Item& a, const Item& b) { return a.modelView[3].z < b.modelView[3].z; });
 

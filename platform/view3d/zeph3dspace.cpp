@@ -30,6 +30,7 @@ Zeph3DSpace::Zeph3DSpace(QWidget* parent) : QOpenGLWidget(parent)
     setObjectName(QStringLiteral("GameView"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate); // keeps a frame rendered by Update for the next paint
     camera_->Position = Vector3D(0, 5, 20);
     camera_->Yaw(glm::pi<double>()); // looking toward -Z
 }
@@ -63,6 +64,8 @@ void Zeph3DSpace::initializeGL()
         Open();
 }
 
+void Zeph3DSpace::resizeGL(int, int) { frameReady_ = false; }
+
 void Zeph3DSpace::cleanup()
 {
     if (!renderer_ || !context())
@@ -76,6 +79,11 @@ void Zeph3DSpace::paintGL()
 {
     if (!renderer_)
         return;
+    if (frameReady_) {
+        frameReady_ = false;
+        return;
+    }
+    ++frames_;
     const view3d::Lens lens = CurrentLens();
     const qreal ratio = devicePixelRatioF();
     renderer_->Render(view3d::VisibleObjects(*objects_), view3d::ViewMatrix(*camera_), view3d::ProjectionMatrix(lens),
@@ -88,7 +96,19 @@ void Zeph3DSpace::Update()
 {
     if (!isVisible())
         return;
+    const long long before = frames_;
     repaint();
+    if (frames_ != before || !renderer_)
+        return;
+    // The window system lets a widget repaint at most once a turn of the event loop, and the
+    // game's animations draw several frames a turn: render into the view's buffer now and let
+    // the next paint only show it.
+    makeCurrent();
+    frameReady_ = false;
+    paintGL();
+    doneCurrent();
+    frameReady_ = true;
+    update();
 }
 
 void Zeph3DSpace::Refresh(bool) { update(); }

@@ -51,7 +51,8 @@ public:
     std::shared_ptr<Group3D> Objects() const { return objects_; }
     std::shared_ptr<Object3D> Camera() const { return camera_; }
 
-    // Renders and shows the scene now; does nothing while the view is hidden.
+    // Renders the scene now (shown at the latest at the next turn of the event loop); does
+    // nothing while the view is hidden.
     void Update();
     // Asks for a repaint at the next turn of the event loop.
     void Refresh(bool erase = true);
@@ -71,10 +72,13 @@ public:
     view3d::Lens CurrentLens() const;
     // Shapes whose GPU buffers are held now (one per distinct shape drawn, clones sharing).
     std::size_t UploadedShapeCount() const;
+    // Frames rendered so far.
+    long long FramesDrawn() const { return frames_; }
 
 protected:
     void initializeGL() override;
     void paintGL() override;
+    void resizeGL(int w, int h) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -91,6 +95,8 @@ private:
     view3d::Picker picker_;
     std::set<int> keys_;
     bool failed_ = false;
+    long long frames_ = 0;
+    bool frameReady_ = false; // Update rendered the buffer already; the next paint only shows it
 };
 
 }  // namespace platform

@@ -103,9 +103,12 @@ TEST(ViewLifecycle, OpensOnceAndUpdatesOnlyWhenShown)
     view.Objects()->Append(Ball("1 0 0", 0, 5, 10));
     view.Update(); // hidden: nothing happens, nothing breaks
     EXPECT_EQ(opened, 0);
+    EXPECT_EQ(view.FramesDrawn(), 0);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const long long before = view.FramesDrawn();
     view.Update();
+    EXPECT_EQ(view.FramesDrawn(), before + 1) << "Update renders at once";
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(view.RenderFailed());
 }
