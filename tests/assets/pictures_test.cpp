@@ -39,7 +39,7 @@ TEST_F(StoredPictures, EveryPictureHasItsSize) {
         {"pp2wins", pp2wins, 320, 110, true},
         {"pp1wins", pp1wins, 320, 110, true},
         {"pGameOver", pGameOver, 320, 110, true},
-        {"ptitlepic", ptitlepic, 600, 180, true},
+        {"ptitlepic", ptitlepic, 440, 140, true},
         {"prainbow", prainbow, 256, 256, false},
         {"MakerLogo2x1", MakerLogo2x1, 141, 42, false},
     };

@@ -1,6 +1,8 @@
 // Trees, clouds and the windmill.
 #include "models.h"
 
+#include <glm/geometric.hpp>
+
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -67,7 +69,11 @@ std::vector<Part> Clouds() {
             (k == 0 ? shade : white).Append(Moved(Ellipsoid(radii, 8, 5), Translate(c + offset)));
         }
     }
-    return {{white, {1.0f, 1.0f, 1.0f}}, {shade, {0.88f, 0.9f, 0.95f}}};
+    // Seen from below, true normals leave the clouds grey; leaning them towards the sky and the
+    // viewer (model -z and +y once pitched) keeps them white and soft.
+    for (Mesh* mesh : {&white, &shade})
+        for (auto& n : mesh->normals) n = glm::normalize(n + glm::vec3(0.0f, 1.0f, -1.0f));
+    return {{white, {1.0f, 1.0f, 1.0f}}, {shade, {0.9f, 0.92f, 0.97f}}};
 }
 
 std::vector<Part> Windmill() {

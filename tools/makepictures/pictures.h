@@ -28,7 +28,7 @@ QImage Ground();              // 512 × 512 meadow, 0.9 scene units a pixel in t
 QImage AboutBackdrop();       // 300 × 80
 QImage GameOptionTiles();     // 100 × 150: three options, coloured left, grey right
 QImage Banner(const QString& text, QColor colour);  // 320 × 110, clear around a ribbon
-QImage Title();               // 600 × 180, clear background
+QImage Title();               // 440 × 140, clear background
 QImage Rainbow();             // 256 × 256
 QImage MakerLogo();           // 141 × 42 on white
 

@@ -85,25 +85,27 @@ QImage Banner(const QString& text, QColor colour) {
 }
 
 QImage Title() {
-    QImage image(600, 180, QImage::Format_ARGB32);
+    // 440 px at 0.06 scene units a pixel is 26 units: about three quarters of the view's width
+    // where the opening leaves the title, 28 units ahead of the camera.
+    QImage image(440, 140, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient gold(0, 30, 0, 150);
+    QLinearGradient gold(0, 20, 0, 112);
     gold.setColorAt(0.0, QColor(255, 236, 120));
     gold.setColorAt(0.55, QColor(240, 150, 30));
     gold.setColorAt(1.0, QColor(190, 60, 20));
-    OutlinedText(painter, QRectF(0, 0, 600, 150), "Quorvel 3d", TitleFont(104), gold, 6.0);
+    OutlinedText(painter, QRectF(0, 0, 440, 114), "Quorvel 3d", TitleFont(80), gold, 5.0);
     // A row of balls under the name, in the two players' first colours.
     for (int i = 0; i < 7; ++i) {
-        const QPointF centre(180 + 40 * i, 160);
-        QRadialGradient ball(centre - QPointF(5, 5), 16);
+        const QPointF centre(130 + 30 * i, 125);
+        QRadialGradient ball(centre - QPointF(4, 4), 12);
         const QColor base = i % 2 ? QColor(40, 90, 230) : QColor(220, 30, 30);
         ball.setColorAt(0.0, base.lighter(170));
         ball.setColorAt(1.0, base.darker(130));
         painter.setPen(QPen(QColor(30, 25, 20), 2));
         painter.setBrush(ball);
-        painter.drawEllipse(centre, 14, 14);
+        painter.drawEllipse(centre, 11, 11);
     }
     return image;
 }
