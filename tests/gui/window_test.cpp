@@ -1,5 +1,6 @@
 // The window core: controls by name, the implicit instance, closing, modal showing, the menu
 // bar view and full screen.
+#include "platform/gui/application.h"
 #include "platform/gui/implicit_window.h"
 #include "platform/gui/menu_bar.h"
 #include "platform/gui/timer.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -39,7 +41,13 @@ public:
     ~Probe() override { ++counts.destroyed; }
     void Event_Open() override { ++counts.opened; }
     void Event_Close() override { ++counts.closed; }
-    void Event_EnableMenuItems() override { ++counts.enabling; }
+    void Event_EnableMenuItems() override
+    {
+        ++counts.enabling;
+        if (enableRows && Menu())
+            Menu()->Find("mnuVLevel", 1)->SetEnabled(true);
+    }
+    bool enableRows = false;
 };
 
 platform::ImplicitWindow<Probe>& probe()
@@ -205,6 +213,33 @@ TEST_F(WindowTest, MenusAreBroughtUpToDateBeforeUse)
     emit menu->aboutToShow();
     EXPECT_EQ(counts.enabling, 2);
 }
+
+class ShortcutTest : public WindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ShortcutTest, ShortcutActsOnlyWhenTheWindowEnablesItsItem)
+{
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    platform::Application app(argc, argv);  // watches shortcuts
+    auto model = sampleMenu();
+    Probe w;
+    w.enableRows = GetParam();
+    w.SetMenuBar(model.get());
+    int chosen = 0;
+    model->Bind("mnuVLevel", [&](int index) {
+        chosen = index;
+        return true;
+    });
+    w.Show();
+    QApplication::setActiveWindow(w.Widget());
+    QTest::keyClick(w.Widget(), Qt::Key_1, Qt::ControlModifier);
+    EXPECT_GE(counts.enabling, 1) << "the menus are brought up to date before the shortcut";
+    EXPECT_EQ(chosen, GetParam() ? 1 : 0);
+    w.Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Enabled, ShortcutTest, ::testing::Bool());
 
 TEST_F(WindowTest, FullScreenMenuBarLiesOverTheContent)
 {
