@@ -111,7 +111,11 @@ void Zeph3DSpace::Update()
     update();
 }
 
-void Zeph3DSpace::Refresh(bool) { update(); }
+void Zeph3DSpace::Refresh(bool)
+{
+    frameReady_ = false; // the scene may have changed since Update: draw it afresh
+    update();
+}
 
 std::shared_ptr<Object3D> Zeph3DSpace::FindObject(int x, int y)
 {

@@ -34,21 +34,30 @@ TEST_F(ViewTest, SeeThroughBallBlendsWithWhatIsBehind)
     EXPECT_LT(c.green(), 20);
 }
 
-TEST_F(ViewTest, PictureShowsItsTextureAndDropsClearTexels)
+TEST_F(ViewTest, PictureShowsItsTextureUprightAndDropsClearTexels)
 {
-    // Left half solid green, right half fully clear.
+    // Left half: green rows on top, blue rows below; right half fully clear.
     auto image = Picture(8, 0, 255, 0, 255);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 4; x < 8; ++x)
-            image->rgba[(y * 8 + x) * 4 + 3] = 0;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            std::uint8_t* texel = &image->rgba[(y * 8 + x) * 4];
+            if (y >= 4)
+                texel[1] = 0, texel[2] = 255;
+            if (x >= 4)
+                texel[3] = 0;
+        }
+    }
     auto picture = std::make_shared<platform::Object3D>();
     picture->AddShapePicture(image, 1.0);
     picture->Position = platform::Vector3D(0, 5, 10);
     Add(picture);
     const QImage frame = view->grabFramebuffer();
-    const QColor left = frame.pixelColor(kWidth / 2 - 20, kHeight / 2);
-    EXPECT_NEAR(left.green(), 255, 1);
-    EXPECT_NEAR(left.red(), 0, 1);
+    const QColor top = frame.pixelColor(kWidth / 2 - 20, kHeight / 2 - 15);
+    EXPECT_NEAR(top.green(), 255, 1);
+    EXPECT_NEAR(top.blue(), 0, 1);
+    const QColor bottom = frame.pixelColor(kWidth / 2 - 20, kHeight / 2 + 15);
+    EXPECT_NEAR(bottom.blue(), 255, 1);
+    EXPECT_NEAR(bottom.green(), 0, 1);
     ExpectSky(frame.pixelColor(kWidth / 2 + 20, kHeight / 2));
 }
 

@@ -109,6 +109,17 @@ TEST(ViewLifecycle, OpensOnceAndUpdatesOnlyWhenShown)
     const long long before = view.FramesDrawn();
     view.Update();
     EXPECT_EQ(view.FramesDrawn(), before + 1) << "Update renders at once";
+    view.Update(); // an animation step: again, before the event loop turns
+    EXPECT_EQ(view.FramesDrawn(), before + 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.FramesDrawn(), before + 2) << "the frame Update drew is shown, not drawn again";
+    EXPECT_GT(view.grab().toImage().pixelColor(32, 24).red(), 150);
+    view.Update();
+    view.Objects()->Item(0)->Visible = false;
+    const long long updated = view.FramesDrawn();
+    view.Refresh();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.FramesDrawn(), updated + 1) << "Refresh draws the changed scene afresh";
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(view.RenderFailed());
 }
