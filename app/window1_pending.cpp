@@ -1,7 +1,4 @@
 // Operations the menu commands need whose subsystems have not landed yet.
 #include "app/pending_services.h"
 
-// placeholder until its subsystem lands
-void ShowColorWindow() {}
-// placeholder until its subsystem lands
-void ShowTransparencyWindow() {}
+

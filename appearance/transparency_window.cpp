@@ -1,0 +1,106 @@
+#include "appearance/transparency_window.h"
+
+#include "app/pending_services.h"
+#include "appearance/color_change.h"
+#include "appearance/color_window.h"
+#include "platform/gui/implicit_window.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMostTransparent = 25; // opacity in percent at the slider's left end
+constexpr int kOpaque = 100;
+
+QString transparencyText(int opacity) { return QString::number(100 - opacity) + QLatin1Char('%'); }
+
+platform::ImplicitWindow<TransparencyWindow>& instance()
+{
+    static platform::ImplicitWindow<TransparencyWindow> window;
+    return window;
+}
+
+}  // namespace
+
+TransparencyWindow::TransparencyWindow()
+{
+    SetTitle("Ball Transparency");
+    SetFrame(platform::FrameKind::MovableModal);
+    SetCloseButton(true);
+    SetMinimizeButton(false);
+    SetMaximizeButton(false);
+    SetResizeable(false);
+    SetWidth(374);
+    SetHeight(113);
+    ColorChange = Module1::DoColorChange;
+
+    QWidget* content = Content();
+    auto* group = new QGroupBox(QStringLiteral("Transparency"), content);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setGeometry(20, 14, 334, 47);
+
+    auto* slider = new QSlider(Qt::Horizontal, content);
+    slider->setObjectName(QStringLiteral("Slider1"));
+    slider->setGeometry(41, 38, 257, 16);
+    slider->setRange(kMostTransparent, kOpaque);
+    slider->setSingleStep(1);
+    slider->setPageStep(20);
+    slider->setTracking(true);
+    slider->setValue(40);
+
+    auto* label = new QLabel(QStringLiteral("40%"), content);
+    label->setObjectName(QStringLiteral("StaticText1"));
+    label->setGeometry(311, 33, 33, 17);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont font = label->font();
+    font.setPointSize(12);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: black"));
+
+    auto* done = new QPushButton(QStringLiteral("Done"), content);
+    done->setObjectName(QStringLiteral("PushButton1"));
+    done->setGeometry(153, 77, 69, 20);
+    QFont buttonFont = done->font();
+    buttonFont.setPointSize(12);
+    done->setFont(buttonFont);
+    done->setDefault(true);
+    QObject::connect(done, &QPushButton::clicked, done, [this] { PushButton1_Action(); });
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), Widget());
+        QObject::connect(shortcut, &QShortcut::activated, done, &QPushButton::click);
+    }
+
+    Slider1_Open();
+    QObject::connect(slider, &QSlider::valueChanged, slider, [this] { Slider1_ValueChanged(); });
+}
+
+void TransparencyWindow::Slider1_Open()
+{
+    // Before the main window opens transamount is still 0; the slider shows its nearest end.
+    const int opacity = std::clamp(static_cast<int>(Module1::transamount), kMostTransparent, kOpaque);
+    Control<QSlider>("Slider1")->setValue(opacity);
+    Control<QLabel>("StaticText1")->setText(transparencyText(opacity));
+}
+
+void TransparencyWindow::Slider1_ValueChanged()
+{
+    const int opacity = Control<QSlider>("Slider1")->value();
+    Module1::transamount = opacity;
+    Control<QLabel>("StaticText1")->setText(transparencyText(opacity));
+    // The rebuild ends by rendering the 3D view.
+    ColorChange(Module1::ccolor[1], Module1::ccolor[2], Module1::ccolor[3]);
+    ReportColouringFault(toldColouringFault_);
+}
+
+void TransparencyWindow::PushButton1_Action() { Close(); }
+
+TransparencyWindow* trans() { return instance().Get(); }
+
+void ShowTransparencyWindow() { trans()->Show(); }
