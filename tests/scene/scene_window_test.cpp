@@ -120,4 +120,32 @@ TEST_F(SceneWindowTest, ScreenshotFromTheHomeCamera)
     }
 }
 
+// From the home camera the near row behind the board is seen, the far corners and everything
+// behind the camera are not; turned about, the camera sees the table copy behind it instead.
+TEST_F(SceneWindowTest, CullingShowsOnlyTheSceneryInView)
+{
+    class Window1& w = *Window1();
+    platform::Object3D& camera = *w.GameView()->Camera();
+    const platform::Quaternion home = camera.Orientation;
+    camera.Position = {0, 5, 20};
+    const auto tob = [](int i) { return Module1::tob[static_cast<std::size_t>(i)]->mObject3D; };
+    const auto table2 = Module1::extratables[2];
+    const auto boardVisible = w.mBoard->mObject3D->Visible;
+
+    w.Culling();
+    EXPECT_TRUE(tob(3)->Visible) << "straight ahead behind the board";
+    EXPECT_FALSE(tob(6)->Visible) << "far left, outside the view";
+    EXPECT_FALSE(table2->Visible) << "behind the camera";
+    EXPECT_EQ(tob(3)->Bounds.Kind, 2);
+
+    camera.Yaw(3.14159265358979323846);
+    w.Culling();
+    EXPECT_FALSE(tob(3)->Visible);
+    EXPECT_TRUE(table2->Visible);
+    EXPECT_EQ(w.mBoard->mObject3D->Visible, boardVisible) << "only the scenery is culled";
+
+    camera.Orientation = home;
+    w.Culling();
+}
+
 }  // namespace
