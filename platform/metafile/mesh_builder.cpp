@@ -69,6 +69,11 @@ bool MeshBuilder::Add(const Piece& piece, const glm::dmat4& transform, const Att
     const glm::vec4 pieceColour = colourOf(piece, 0, 0, attributes);
     // A mirroring transform turns the winding around; swap two corners to keep fronts in front.
     const bool mirrored = glm::determinant(glm::dmat3(transform)) < 0.0;
+    if (uniformColour && faceNormals.empty() && !pointNormals.empty()) {
+        addShared(piece, points, pointNormals, pieceColour, mirrored);
+        keepSpecular(attributes);
+        return true;
+    }
 
     shape_.vertices.reserve(shape_.vertices.size() + faces * 3);
     shape_.indices.reserve(shape_.indices.size() + faces * 3);
@@ -91,11 +96,30 @@ bool MeshBuilder::Add(const Piece& piece, const glm::dmat4& transform, const Att
             shape_.vertices.push_back(v);
         }
     }
+    keepSpecular(attributes);
+    return true;
+}
+
+void MeshBuilder::addShared(const Piece& piece, const std::vector<glm::vec3>& points,
+                            const std::vector<glm::vec3>& normals, const glm::vec4& colour, bool mirrored)
+{
+    // Smooth and of one colour: each point is one vertex, shared by all its faces.
+    const auto base = static_cast<std::uint32_t>(shape_.vertices.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        shape_.vertices.push_back({points[i], normals[i] == glm::vec3(0.0f) ? glm::vec3(0.0f, 0.0f, 1.0f) : normals[i], colour, {}});
+    for (std::size_t f = 0; f < piece.FaceCount(); ++f) {
+        const std::uint32_t* t = &piece.triangles[f * 3];
+        shape_.indices.insert(shape_.indices.end(), {base + t[0], base + (mirrored ? t[2] : t[1]), base + (mirrored ? t[1] : t[2])});
+    }
+    shape_.hasTransparency = shape_.hasTransparency || colour.a < 1.0f;
+}
+
+void MeshBuilder::keepSpecular(const Attributes& attributes)
+{
     if (attributes.specular)
         shape_.specular = *attributes.specular;
     if (attributes.specularControl)
         shape_.shininess = *attributes.specularControl;
-    return true;
 }
 
 ShapeData MeshBuilder::Take() { return std::move(shape_); }

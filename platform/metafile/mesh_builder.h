@@ -48,6 +48,9 @@ public:
     ShapeData Take();
 
 private:
+    void addShared(const Piece& piece, const std::vector<glm::vec3>& points, const std::vector<glm::vec3>& normals,
+                   const glm::vec4& colour, bool mirrored);
+    void keepSpecular(const Attributes& attributes);
     static glm::vec4 colourOf(const Piece& piece, std::size_t face, std::size_t point, const Attributes& base);
 
     ShapeData shape_;

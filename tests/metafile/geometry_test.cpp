@@ -68,6 +68,7 @@ const GeometryRow kGeometries[] = {
     {"Disk", "Disk ( 0 0 2  2 0 0  0 1 0 )", 24, {-2, 1, -2}, {2, 1, 2}, false},
     {"Torus", "Torus ( 0 1 0  0 0 3  3 0 0  0 0 0  0.5 )", 1152, {-3.5f, -1, -3.5f}, {3.5f, 1, 3.5f}, false},
     {"Mirrored", "Scale ( -1 1 1 ) Box ( )", 12, {-1, 0, 0}, {0, 1, 1}, true},
+    {"MirroredSmooth", "Translate ( 5 0 0 ) Scale ( -1 2 1 ) Ellipsoid ( )", 576, {4, -2, -1}, {6, 2, 1}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Metafile, GeometryTest, ::testing::ValuesIn(kGeometries),
