@@ -42,6 +42,13 @@ Samples Clap(Noise& noise) {
     return clap;
 }
 
+// A sawtooth built from its harmonics below 9 kHz, so it does not alias into a buzz.
+float BandLimitedSaw(float phase, float hz) {
+    float sum = 0.0f;
+    for (int k = 1; k * hz < 9000.0f; ++k) sum += std::sin(kTwoPi * k * phase) / static_cast<float>(k);
+    return -0.6f * sum;
+}
+
 // One vowel "a" on a falling pitch, shaped by three formants, with a breathy "h" before it.
 Samples Ha(Noise& noise, float pitch, float seconds) {
     BandPass f1(750.0f, 5.0f), f2(1250.0f, 8.0f), f3(2600.0f, 10.0f);
@@ -58,7 +65,7 @@ Samples Ha(Noise& noise, float pitch, float seconds) {
             phase += hz / kSampleRate;
             phase -= std::floor(phase);
             const float envelope = std::min(1.0f, v / 0.012f) * std::exp(-v / (0.45f * seconds));
-            voiced = (2.0f * phase - 1.0f) * envelope;
+            voiced = BandLimitedSaw(phase, hz) * envelope;
         }
         const float h = breath.Process(noise.Next()) * 0.5f * std::exp(-std::abs(t - kBreath) / 0.02f);
         out[i] = f1.Process(voiced) + 0.6f * f2.Process(voiced) + 0.3f * f3.Process(voiced) + h;
