@@ -6,6 +6,9 @@
 #include "platform/gui/implicit_window.h"
 #include "scene/asset_store.h"
 
+#include <exception>
+#include <iostream>
+
 int main(int argc, char** argv)
 {
     // Module1's globals are plain globals, made before main runs.
@@ -14,7 +17,13 @@ int main(int argc, char** argv)
     {
         class App app(argc, argv);
         app.SetMenuBar(MenuBar1());
-        status = app.Run();
+        try {
+            status = app.Run();
+        } catch (const std::exception& e) {
+            // Nothing inside the event loop expects this; end the run, but say why.
+            std::cerr << "Quorvel 3d stopped after an unexpected error: " << e.what() << '\n';
+            status = 1;
+        }
         AssetStore::ReleaseAll();
         platform::ReleaseAllWindows();
         ReleaseMenuBar1();

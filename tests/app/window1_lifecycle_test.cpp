@@ -175,6 +175,26 @@ TEST_F(Window1Test, WideningPastFiveHundredFortySwitchesToFullScreen)
     EXPECT_TRUE(w.FullScreen());
 }
 
+TEST_F(Window1Test, ViewFollowsTheWindowWithinItsSizeLimits)
+{
+    writeSettings("[Options]\rFullScreen=0\r");
+    class Window1& w = openWindow();
+    w.Show();
+    const struct {
+        int width, height, expectedWidth, expectedHeight;
+    } sizes[] = {{300, 200, 300, 200}, {50, 60, 100, 100}, {530, 470, 530, 470}};
+    for (const auto& size : sizes) {
+        w.SetWidth(size.width);
+        w.SetHeight(size.height);
+        EXPECT_EQ(w.Width(), size.expectedWidth);
+        EXPECT_EQ(w.Height(), size.expectedHeight);
+        EXPECT_EQ(w.GameView()->width(), w.Width()) << "locked on all four sides";
+        EXPECT_EQ(w.GameView()->height(), w.Content()->height());
+    }
+    EXPECT_FALSE(w.FullScreen());
+    w.Hide();
+}
+
 TEST_F(Window1Test, ActivationFollowsTheActiveWindow)
 {
     class Window1& w = openWindow();
