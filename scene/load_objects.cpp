@@ -1,6 +1,7 @@
 // The loading window's scene construction, bound to the main window, the asset store, the shared
 // module's recolouring, the "sounds" folder and the loading window's own progress bar.
 #include "app/window1.h"
+#include "appearance/color_change.h"
 #include "appearance/recolour.h"
 #include "platform/files/folder_item.h"
 #include "platform/gui/message_box.h"
@@ -10,11 +11,6 @@
 #include "scene/asset_store.h"
 #include "scene/frm_progress.h"
 #include "scene/scene_build.h"
-
-namespace Module1 {
-// The rebuild of every coloured object in the three colours (appearance/).
-void DoColorChange(Color c1, Color c2, Color c3);
-}  // namespace Module1
 
 namespace {
 
