@@ -1,0 +1,119 @@
+// The ball transparency window: the slider, its label and the rebuild on every change.
+#include "appearance/transparency_window.h"
+#include "platform/gui/implicit_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSlider>
+#include <QApplication>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+class TransparencyWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Module1::ccolor = {0, RGB(255, 64, 0), RGB(128, 255, 0), RGB(255, 0, 128), 0, 0};
+        Module1::transamount = 100;
+    }
+    void TearDown() override
+    {
+        platform::ReleaseAllWindows();
+        Module1::ccolor = {};
+        Module1::transamount = 0;
+    }
+
+    TransparencyWindow* open()
+    {
+        TransparencyWindow* w = trans();
+        w->ColorChange = [this](Color c1, Color c2, Color c3) {
+            EXPECT_EQ(c1, Module1::ccolor[1]);
+            EXPECT_EQ(c2, Module1::ccolor[2]);
+            EXPECT_EQ(c3, Module1::ccolor[3]);
+            rebuiltAt.push_back(Module1::transamount);
+        };
+        return w;
+    }
+    static QSlider* slider(TransparencyWindow* w) { return w->Control<QSlider>("Slider1"); }
+    static QString label(TransparencyWindow* w) { return w->Control<QLabel>("StaticText1")->text(); }
+
+    std::vector<int> rebuiltAt; // transamount at each rebuild
+};
+
+TEST_F(TransparencyWindowTest, OpeningShowsTheCurrentValueAndChangesNothing)
+{
+    for (int opacity : {100, 40}) {
+        Module1::transamount = opacity;
+        TransparencyWindow* w = open();
+        EXPECT_EQ(w->Title(), "Ball Transparency");
+        EXPECT_EQ(slider(w)->value(), opacity);
+        EXPECT_EQ(label(w), QString::number(100 - opacity) + "%");
+        EXPECT_EQ(Module1::transamount, opacity);
+        platform::ReleaseAllWindows();
+    }
+    EXPECT_TRUE(rebuiltAt.empty());
+}
+
+struct EndRow {
+    const char* name;
+    int key;
+    int transamount;
+    const char* label;
+};
+
+class SliderEndTest : public TransparencyWindowTest, public ::testing::WithParamInterface<EndRow> {};
+
+TEST_P(SliderEndTest, SetsTheOpacityTheLabelAndRebuilds)
+{
+    Module1::transamount = 60;
+    TransparencyWindow* w = open();
+    w->Show();
+    QTest::keyClick(slider(w), static_cast<Qt::Key>(GetParam().key));
+    EXPECT_EQ(Module1::transamount, GetParam().transamount);
+    EXPECT_EQ(label(w), GetParam().label);
+    EXPECT_EQ(rebuiltAt, std::vector<int>{GetParam().transamount});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SliderEndTest,
+                         ::testing::Values(EndRow{"MostTransparent", Qt::Key_Home, 25, "75%"},
+                                           EndRow{"Opaque", Qt::Key_End, 100, "0%"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransparencyWindowTest, EveryValueOfADragRebuilds)
+{
+    TransparencyWindow* w = open();
+    w->Show();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(slider(w), Qt::Key_Left);
+    EXPECT_EQ(rebuiltAt, (std::vector<int>{99, 98, 97}));
+    EXPECT_EQ(label(w), "3%");
+}
+
+class ClosingTest : public TransparencyWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClosingTest, KeepsTheLastValue)
+{
+    TransparencyWindow* w = open();
+    w->Show();
+    slider(w)->setValue(30);
+    QApplication::setActiveWindow(w->Widget());
+    QTest::keyClick(w->Widget(), static_cast<Qt::Key>(GetParam()));
+    EXPECT_TRUE(w->IsClosed());
+    EXPECT_EQ(Module1::transamount, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ClosingTest, ::testing::Values(Qt::Key_Escape, Qt::Key_Return));
+
+TEST_F(TransparencyWindowTest, DoneClosesTheWindow)
+{
+    TransparencyWindow* w = open();
+    w->Show();
+    QTest::mouseClick(w->Control<QWidget>("PushButton1"), Qt::LeftButton);
+    EXPECT_TRUE(w->IsClosed());
+}
+
+}  // namespace
