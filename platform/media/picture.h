@@ -20,6 +20,7 @@ public:
     // The picture in the file, or nullptr when it is missing or unreadable.
     static std::shared_ptr<Picture> Load(const QString& path);
     static std::shared_ptr<Picture> Load(const std::string& utf8Path);
+    static std::shared_ptr<Picture> Load(const char* utf8Path) { return Load(std::string(utf8Path)); }
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }

@@ -18,6 +18,7 @@ public:
     // The sound in the WAV file, or nullptr when the file is missing or not a RIFF/WAVE file.
     static std::shared_ptr<Sound> Load(const QString& path);
     static std::shared_ptr<Sound> Load(const std::string& utf8Path);
+    static std::shared_ptr<Sound> Load(const char* utf8Path) { return Load(std::string(utf8Path)); }
 
     // Plays once from the start; a play while one is sounding starts it again.
     void Play();

@@ -233,7 +233,6 @@ Mesh Slab(const std::vector<glm::vec2>& outline, float y0, float y1) {
 
 glm::mat4 Translate(glm::vec3 v) { return glm::translate(glm::mat4(1.0f), v); }
 glm::mat4 RotateX(float a) { return glm::rotate(glm::mat4(1.0f), a, {1, 0, 0}); }
-glm::mat4 RotateY(float a) { return glm::rotate(glm::mat4(1.0f), a, {0, 1, 0}); }
 glm::mat4 RotateZ(float a) { return glm::rotate(glm::mat4(1.0f), a, {0, 0, 1}); }
 glm::mat4 ScaleBy(glm::vec3 s) { return glm::scale(glm::mat4(1.0f), s); }
 

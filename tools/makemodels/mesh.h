@@ -53,7 +53,6 @@ Mesh Slab(const std::vector<glm::vec2>& outline, float y0, float y1);
 // Transform helpers.
 glm::mat4 Translate(glm::vec3 v);
 glm::mat4 RotateX(float radians);
-glm::mat4 RotateY(float radians);
 glm::mat4 RotateZ(float radians);
 glm::mat4 ScaleBy(glm::vec3 s);
 Mesh Moved(Mesh mesh, const glm::mat4& m);

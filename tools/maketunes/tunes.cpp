@@ -15,7 +15,7 @@ enum Program {
     kClarinet = 71, kFlute = 73, kWarmPad = 89,
 };
 // General MIDI percussion keys.
-enum Drum { kKick = 36, kSideStick = 37, kSnare = 38, kClosedHat = 42, kPedalHat = 44, kRide = 51, kTambourine = 54 };
+enum Drum { kKick = 36, kSideStick = 37, kClosedHat = 42, kPedalHat = 44, kRide = 51, kTambourine = 54 };
 
 // Sections of eight bars, laid end to end, with one melody drawn per distinct section.
 struct Section {
