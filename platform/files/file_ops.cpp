@@ -1,0 +1,83 @@
+// File operations that report success; no Qt, so the settings file also builds without it.
+#include "platform/files/folder_item.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace platform {
+
+bool ItemExists(const FolderItem& item)
+{
+    std::error_code ec;
+    return std::filesystem::exists(item, ec);
+}
+
+bool CreateFolder(const FolderItem& folder)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return std::filesystem::is_directory(folder, ec);
+}
+
+bool CopyItem(const FolderItem& source, const FolderItem& target)
+{
+    std::error_code ec;
+    const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy(source, target, options, ec);
+    return !ec;
+}
+
+bool DeleteItem(const FolderItem& item)
+{
+    std::error_code ec;
+    std::filesystem::remove(item, ec);
+    return !ec && !std::filesystem::exists(item, ec);
+}
+
+bool MoveFile(const FolderItem& source, const FolderItem& target)
+{
+    return CopyItem(source, target) && DeleteItem(source);
+}
+
+std::optional<std::string> ReadWholeFile(const FolderItem& file)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return bytes.str();
+}
+
+bool ReplaceFileContents(const FolderItem& file, const std::string& bytes)
+{
+    FolderItem temporary = file;
+    temporary += ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            DeleteItem(temporary);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        DeleteItem(temporary);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform
