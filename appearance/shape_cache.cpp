@@ -6,9 +6,9 @@
 
 namespace {
 
-// A drag across the transparency slider makes 76 ball texts per colour; beyond this many texts the
-// whole cache is dropped rather than aged, which costs one fresh read per text afterwards.
-constexpr std::size_t kMaxTexts = 128;
+// A drag across the whole transparency slider makes 228 ball texts (76 values, 3 colours); beyond
+// this many texts the whole cache is dropped rather than aged (one fresh read per text after).
+constexpr std::size_t kMaxTexts = 256;
 
 std::unordered_map<std::string, std::shared_ptr<const platform::ShapeData>>& cache()
 {
