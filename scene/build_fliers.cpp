@@ -93,14 +93,15 @@ void BuildScoreFigures(SceneTarget& t, SceneHost& host)
     }
     t.root.Append(scores[1]->mObject3D);
     t.root.Append(scores[2]->mObject3D);
-    for (int s = 1; s <= 2; ++s)
-        scores[static_cast<std::size_t>(s)]->mObject3D->Scale = 0.0005;
-    for (int s = 1; s <= 2; ++s)
-        scores[static_cast<std::size_t>(s)]->mObject3D->Roll(0.8);
-    for (int s = 1; s <= 2; ++s)
-        scores[static_cast<std::size_t>(s)]->mObject3D->Pitch(-1.6);
-    for (int s = 1; s <= 2; ++s)
-        scores[static_cast<std::size_t>(s)]->mObject3D->Visible = false;
+    // Each setting goes to figure 1, then figure 2, before the next setting.
+    const auto both = [&scores](auto&& set) {
+        set(*scores[1]->mObject3D);
+        set(*scores[2]->mObject3D);
+    };
+    both([](Object3D& o) { o.Scale = 0.0005; });
+    both([](Object3D& o) { o.Roll(0.8); });
+    both([](Object3D& o) { o.Pitch(-1.6); });
+    both([](Object3D& o) { o.Visible = false; });
     host.SetProgress(90);
 }
 
