@@ -59,7 +59,8 @@ TransparencyWindow::TransparencyWindow()
     label->setGeometry(311, 33, 33, 17);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont font = label->font();
-    font.setPointSize(12);
+    // The design's 33 pixels hold "75%" only in a font of the pixel size it was made for.
+    font.setPixelSize(13);
     font.setBold(true);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: black"));
