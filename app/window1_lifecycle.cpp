@@ -12,7 +12,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
 #include <string>
 
 namespace {
