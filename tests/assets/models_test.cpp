@@ -136,7 +136,7 @@ TEST_F(StoredModels, TheBallHasAHoleThePegPassesThrough) {
     EXPECT_GT(0.02f * hole, 0.015f * shaft);
 }
 
-TEST_F(StoredModels, ScoreFiguresAreFiveDistinctFiguresAboutAThirdOfAUnitTall) {
+TEST_F(StoredModels, ScoreFiguresAreFiveDistinctFiguresThatFitTheViewEdge) {
     using namespace AssetStore;
     const std::vector<std::string> texts{m0(), m1(), m2(), m3(), m4()};
     for (std::size_t k = 0; k < texts.size(); ++k) {
@@ -145,7 +145,9 @@ TEST_F(StoredModels, ScoreFiguresAreFiveDistinctFiguresAboutAThirdOfAUnitTall) {
         ASSERT_FALSE(shape->empty());
         const Box b = BoundsOf(*shape);
         // Posed like the camera and pitched by -1.57, model z is up on screen, y towards the eye.
-        EXPECT_NEAR(0.00005f * b.Size().z, 0.34f, 0.06f);
+        // Placed 0.8 below the middle of a view 2 · tan 25° = 0.93 high each side, 2 units ahead.
+        EXPECT_GT(0.00005f * b.Size().z, 0.2f);
+        EXPECT_GT(-0.8f + 0.00005f * b.lo.z, -0.93f);
         EXPECT_LT(b.Size().y, b.Size().z / 4.0f);
         for (std::size_t other = 0; other < k; ++other) EXPECT_NE(texts[k], texts[other]);
     }

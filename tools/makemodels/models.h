@@ -10,7 +10,7 @@ namespace makemodels {
 // Game pieces (pieces.cpp): one part each, so their text can be recoloured.
 std::vector<Part> Peg();                 // scale 0.015 at y 1.75: from the board to y ~4.8
 std::vector<Part> Ball();                // scale 0.02: ~0.93 across, a hole for the peg
-std::vector<Part> Numeral(int digit);    // scale 0.00005, 2 units ahead: ~0.3 tall
+std::vector<Part> Numeral(int digit);    // scale 0.00005, 2 units ahead: ~0.3 tall with its tube
 
 // Furniture (furniture.cpp).
 std::vector<Part> Board();               // scale 0.45 at y 0.5: top at ~0.84

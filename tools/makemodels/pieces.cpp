@@ -87,12 +87,15 @@ std::vector<Part> Ball() {
 std::vector<Part> Numeral(int digit) {
     // Glyph (u, v) → model (-u, 0, v): after the figure is posed like the camera and pitched
     // by -1.57, model +Z is up on screen, +Y faces the eye and +X runs to the left.
-    constexpr float kUnit = 600.0f;  // 10 glyph units = 6000 model units = 0.3 scene units
+    // 10 glyph units = 5200 model units = 0.26 scene units, raised 0.03: placed 0.8 below the
+    // middle of a view 1.86 high, the figure then stays clear of the bottom edge.
+    constexpr float kUnit = 520.0f;
+    constexpr float kRaise = 600.0f;
     constexpr float kThickness = 0.75f * kUnit;
     Mesh mesh;
     for (const Stroke& stroke : DigitStrokes(digit)) {
         std::vector<glm::vec3> path;
-        for (auto p : stroke) path.push_back({-p.x * kUnit, 0.0f, p.y * kUnit});
+        for (auto p : stroke) path.push_back({-p.x * kUnit, 0.0f, p.y * kUnit + kRaise});
         mesh.Append(Tube(path, kThickness, 10));
         // Round ends so strokes join without seams.
         for (auto end : {path.front(), path.back()})
