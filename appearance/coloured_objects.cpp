@@ -27,13 +27,6 @@ struct Shown {
     int shape = 0;
 };
 
-struct BallState {
-    Shown shown;
-    bool isGold = false;
-    std::int32_t myHeight = -1;
-    std::int32_t myPost = -1;
-};
-
 bool rebuilding = false;
 bool lastComplete = true;
 std::optional<std::array<Color, 3>> requested;
@@ -107,85 +100,74 @@ void join(const ColouredObjects& scene, const GameObj& o, bool alsoBoard)
         scene.boardGroup.Append(o.mObject3D);
 }
 
+// The first object of a kind: its bounds are its own, taken after its first shape.
+std::shared_ptr<platform::Object3D> firstOfKind(const Shapes& shapes)
+{
+    auto first = std::make_shared<platform::Object3D>();
+    first->AddShape(shapes[0]);
+    first->Bounds = first->ComputeBounds(1);
+    for (std::size_t i = 1; i < shapes.size(); ++i)
+        first->AddShape(shapes[i]);
+    return first;
+}
+
 void rebuildBalls(const ColouredObjects& scene, const Shapes& shapes)
 {
-    std::array<BallState, 64> saved;
+    const auto first = firstOfKind(shapes);
     for (int i = 0; i < 64; ++i) {
-        const GameObj& ball = *scene.balls[i];
-        saved[i] = {shownOf(*ball.mObject3D), ball.isGold, ball.myHeight, ball.myPost};
+        GameObj& ball = *scene.balls[i];
+        const Shown saved = shownOf(*ball.mObject3D);
         leave(scene, ball, true);
-    }
-    auto first = std::make_shared<GameObj>();
-    first->mObject3D->AddShape(shapes[0]);
-    first->mObject3D->Bounds = first->mObject3D->ComputeBounds(1);
-    first->mObject3D->AddShape(shapes[1]);
-    first->mObject3D->AddShape(shapes[2]);
-    for (int i = 0; i < 64; ++i) {
-        auto ball = i == 0 ? first : std::make_shared<GameObj>();
-        if (i > 0)
-            ball->mObject3D = first->mObject3D->Clone();
-        show(*ball->mObject3D, saved[i].shown, kBallScale);
-        ball->isGold = saved[i].isGold;
-        ball->myHeight = saved[i].myHeight;
-        ball->myPost = saved[i].myPost;
-        scene.balls[i] = ball;
-        join(scene, *ball, true);
+        ball.mObject3D = i == 0 ? first : first->Clone();
+        show(*ball.mObject3D, saved, kBallScale);
+        join(scene, ball, true);
     }
 }
 
 void rebuildTurnIndicator(const ColouredObjects& scene, const Shapes& shapes)
 {
-    const Shown saved = shownOf(*scene.turnIndicator->mObject3D);
-    leave(scene, *scene.turnIndicator, false);
-    auto marker = std::make_shared<GameObj>();
+    GameObj& marker = *scene.turnIndicator;
+    const Shown saved = shownOf(*marker.mObject3D);
+    leave(scene, marker, false);
+    marker.mObject3D = std::make_shared<platform::Object3D>();
     for (const auto& shape : shapes)
-        marker->mObject3D->AddShape(shape);
-    marker->mObject3D->Bounds = scene.balls[0]->mObject3D->ComputeBounds(1);
-    marker->mObject3D->RenderBackFaces = true;
-    show(*marker->mObject3D, saved, kTurnIndicatorScale);
-    scene.turnIndicator = marker;
-    join(scene, *marker, false);
+        marker.mObject3D->AddShape(shape);
+    marker.mObject3D->Bounds = scene.balls[0]->mObject3D->ComputeBounds(1);
+    marker.mObject3D->RenderBackFaces = true;
+    show(*marker.mObject3D, saved, kTurnIndicatorScale);
+    join(scene, marker, false);
     if (scene.displayTurnIndicator)
         scene.displayTurnIndicator();
 }
 
 void rebuildPegs(const ColouredObjects& scene, const Shapes& shapes)
 {
-    std::array<platform::Vector3D, 16> saved;
+    const auto first = firstOfKind(shapes);
     for (int i = 0; i < 16; ++i) {
-        saved[i] = scene.pegs[i]->mObject3D->Position;
-        leave(scene, *scene.pegs[i], true);
-    }
-    auto first = std::make_shared<GameObj>();
-    first->mObject3D->AddShape(shapes[0]);
-    first->mObject3D->Bounds = first->mObject3D->ComputeBounds(1);
-    first->mObject3D->AddShape(shapes[1]);
-    first->mObject3D->AddShape(shapes[2]);
-    for (int i = 0; i < 16; ++i) {
-        auto peg = i == 0 ? first : std::make_shared<GameObj>();
-        if (i > 0)
-            peg->mObject3D = first->mObject3D->Clone();
+        GameObj& peg = *scene.pegs[i];
+        const platform::Vector3D saved = peg.mObject3D->Position;
+        leave(scene, peg, true);
+        peg.mObject3D = i == 0 ? first : first->Clone();
         // A highlighted peg shows plain until the pointer or the keyboard highlights it again.
-        show(*peg->mObject3D, {saved[i], true, 0}, kPegScale);
-        peg->mObject3D->RenderBackFaces = true;
-        scene.pegs[i] = peg;
-        join(scene, *peg, true);
+        show(*peg.mObject3D, {saved, true, 0}, kPegScale);
+        peg.mObject3D->RenderBackFaces = true;
+        join(scene, peg, true);
     }
 }
 
 void rebuildScores(const ColouredObjects& scene, const Shapes (&figures)[3])
 {
     for (int i = 1; i <= 2; ++i) {
-        const Shown saved = shownOf(*scene.scores[i]->mObject3D);
-        leave(scene, *scene.scores[i], false);
-        auto score = std::make_shared<GameObj>();
+        GameObj& score = *scene.scores[i];
+        const Shown saved = shownOf(*score.mObject3D);
+        leave(scene, score, false);
+        score.mObject3D = std::make_shared<platform::Object3D>();
         for (const auto& shape : figures[i])
-            score->mObject3D->AddShape(shape);
-        score->mObject3D->Bounds = score->mObject3D->ComputeBounds(2);
-        score->mObject3D->RenderBackFaces = true;
-        show(*score->mObject3D, saved, kScoreScale);
-        scene.scores[i] = score;
-        join(scene, *score, false);
+            score.mObject3D->AddShape(shape);
+        score.mObject3D->Bounds = score.mObject3D->ComputeBounds(2);
+        score.mObject3D->RenderBackFaces = true;
+        show(*score.mObject3D, saved, kScoreScale);
+        join(scene, score, false);
     }
 }
 

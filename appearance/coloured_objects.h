@@ -2,7 +2,9 @@
 // The rebuild of every object whose shapes carry a game colour: the 64 balls, the turn marker,
 // the 16 pegs and the two score figures. A shape keeps the colour of the text it was made from,
 // so a new colour or ball transparency shows only on objects made anew; each keeps what the game
-// shows of it (place, visibility, shape index and, for balls, the board fields).
+// shows of it (place, visibility, shape index; pegs only their place). The GameObj wrappers stay,
+// with their board fields: only the Object3D inside each is new, so code that holds a ball across
+// a yield (a ball falling onto its peg) goes on moving the new object.
 //
 // Shape indices: balls 0 c1, 1 c2, 2 c3 (gold); marker 0 c1, 1 c2; pegs 0 white, 1 c1, 2 c2;
 // score figure k shows k, figure 1 in c1 and figure 2 in c2.

@@ -246,6 +246,22 @@ TEST_F(RebuildTest, ReplacesTheObjectsInTheirGroupsAndLeavesOthers)
     EXPECT_EQ(redraws, 1);
 }
 
+TEST_F(RebuildTest, AFallInProgressGoesOnWithTheRebuiltBall)
+{
+    GameObj& falling = *balls[5]; // held across the fall's yields
+    falling.mObject3D->Visible = true;
+    falling.mObject3D->Position = {1.5, 4.0, -1.5};
+    const auto old = falling.mObject3D;
+
+    RebuildColouredObjects(scene(), kC1, kC2, kC3);
+
+    EXPECT_EQ(&falling, balls[5].get());
+    EXPECT_NE(falling.mObject3D, old);
+    falling.mObject3D->Position.Y = 2.23; // the fall's next step
+    EXPECT_TRUE(view.Contains(falling.mObject3D.get()));
+    EXPECT_EQ(balls[5]->mObject3D->Position.Y, 2.23);
+}
+
 TEST_F(RebuildTest, RebuildingTwiceWithTheSameColoursReusesTheSameShapes)
 {
     RebuildColouredObjects(scene(), kC1, kC2, kC3);
@@ -298,10 +314,10 @@ TEST_F(RebuildTest, AModelWithoutDiffuseColourIsReportedAndStillBuilt)
 TEST_F(RebuildTest, AnIncompleteSceneIsLeftAlone)
 {
     pegs[15] = nullptr;
-    const auto oldBall = balls[0];
+    const auto oldBall = balls[0]->mObject3D;
     RebuildColouredObjects(scene(), kC1, kC2, kC3);
     EXPECT_FALSE(LastRebuildComplete());
-    EXPECT_EQ(balls[0], oldBall);
+    EXPECT_EQ(balls[0]->mObject3D, oldBall);
     EXPECT_EQ(redraws, 0);
 }
 
