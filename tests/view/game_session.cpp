@@ -150,15 +150,37 @@ QPoint GameSession::PegPixel(int peg) const
     return {-1, -1};
 }
 
+QPoint GameSession::PixelShowing(const platform::Object3D* obj) const
+{
+    for (int y = 2; y < view().height(); y += 6)
+        for (int x = 2; x < view().width(); x += 6)
+            if (view().FindObject(x, y).get() == obj)
+                return {x, y};
+    return {-1, -1};
+}
+
+// The view hears a move only when the pointer really moves, so it comes from a neighbouring
+// pixel that shows the same thing.
+void GameSession::PointAt(QPoint at)
+{
+    const auto seen = view().FindObject(at.x(), at.y());
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        const QPoint from = at + step;
+        if (view().FindObject(from.x(), from.y()) == seen) {
+            QTest::mouseMove(&view(), from);
+            break;
+        }
+    }
+    QTest::mouseMove(&view(), at);
+    Pump(10);
+}
+
 bool GameSession::PointAtPeg(int peg)
 {
     const QPoint at = PegPixel(peg);
     if (at.x() < 0)
         return false;
-    // The view hears a move only when the pointer really moves.
-    QTest::mouseMove(&view(), at + QPoint(0, 3));
-    QTest::mouseMove(&view(), at);
-    Pump(10);
+    PointAt(at);
     return main().mPegs[static_cast<std::size_t>(peg)]->mObject3D->Shape > 0;
 }
 

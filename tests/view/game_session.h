@@ -13,6 +13,7 @@ class App;
 class QTimer;
 
 namespace platform {
+class Object3D;
 class Zeph3DSpace;
 }
 
@@ -45,6 +46,10 @@ public:
 
     // A pixel of the view where the peg itself (not a ball on it) is seen; (-1, -1) when none.
     QPoint PegPixel(int peg) const;
+    // A pixel of the view where obj is what is seen (nullptr: the sky); (-1, -1) when none.
+    QPoint PixelShowing(const platform::Object3D* obj) const;
+    // Moves the pointer to a pixel, from next to it, so the view hears a move.
+    void PointAt(QPoint at);
     // Moves the pointer onto the peg; true when the peg is then highlighted.
     bool PointAtPeg(int peg);
     // Points at the peg and clicks there.

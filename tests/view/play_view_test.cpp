@@ -1,0 +1,302 @@
+// The main window's play view on the real scene: the next game's opener, what the pointer does
+// over each kind of object, one ball per click, the keys' gate, the opening that ends after an
+// interrupted swoop, the objects hung in front of the camera, and the winner blink.
+#include "game_session.h"
+
+#include "view/camera_moves.h"
+#include "view/peg_cursor.h"
+
+#include "app/window1.h"
+#include "platform/gui/timer.h"
+#include "platform/view3d/zeph3dspace.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+class PlayView : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        session_ = std::make_unique<GameSession>(GameSession::Settings{1, 4});
+        session_->ChooseWhenOptionsShow(2);
+        ASSERT_TRUE(session_->WaitForPlay());
+        ASSERT_TRUE(GameSession::PumpUntil(
+            [] { return session_->main().Timer("Timer5")->Mode() == platform::Timer::ModeOff; }));
+    }
+    static void TearDownTestSuite() { session_.reset(); }
+
+    // Every test starts from an empty board in a two-player game.
+    void SetUp() override
+    {
+        w().players = 2;
+        w().NextGame();
+        w().PL = 1;
+    }
+
+    GameSession& s() { return *session_; }
+    class Window1& w() { return s().main(); }
+    int highlighted()
+    {
+        for (int i = 0; i < 16; ++i)
+            if (w().mPegs[static_cast<std::size_t>(i)]->mObject3D->Shape > 0)
+                return i;
+        return -1;
+    }
+    QPointF onScreen(const platform::Object3D& obj) { return s().view().ProjectToWidget(obj.Position).value_or(QPointF(-1, -1)); }
+
+    static std::unique_ptr<GameSession> session_;
+};
+
+std::unique_ptr<GameSession> PlayView::session_;
+
+struct OpenerCase {
+    const char* name;
+    int mode;
+    int lastMover;
+    int opener;
+};
+
+class NextGameOpener : public PlayView, public testing::WithParamInterface<OpenerCase> {};
+
+TEST_P(NextGameOpener, FollowsTheMode)
+{
+    w().players = GetParam().mode;
+    w().PL = GetParam().lastMover;
+    w().ShowGameOver = true;
+    w().mRedWins->Visible = true;
+    w().NextGame();
+    EXPECT_EQ(w().PL, GetParam().opener);
+    EXPECT_FALSE(w().ShowGameOver);
+    EXPECT_FALSE(w().mRedWins->Visible);
+    EXPECT_TRUE(w().TurnIndicator->mObject3D->Visible);
+    EXPECT_EQ(w().TurnIndicator->mObject3D->Shape, GetParam().opener - 1);
+    w().players = 2;
+}
+
+// Against the computer the human always opens; otherwise whoever made the last move (the winner).
+// A network game without a connection plays on without waiting for the other side.
+INSTANTIATE_TEST_SUITE_P(Modes, NextGameOpener,
+                         testing::Values(OpenerCase{"computer", 1, 2, 1}, OpenerCase{"two_players", 2, 2, 2},
+                                         OpenerCase{"two_players_p1", 2, 1, 1}, OpenerCase{"network_unconnected", 3, 2, 2}),
+                         [](const testing::TestParamInfo<OpenerCase>& info) { return info.param.name; });
+
+TEST_F(PlayView, PointerOverEachKindOfObject)
+{
+    ASSERT_TRUE(w().PlayerDrop(3));  // a ball to point at
+    ASSERT_TRUE(s().PointAtPeg(12));
+    const struct {
+        const char* name;
+        const platform::Object3D* target;
+        bool keepsHighlight;
+        bool clickDrops;
+    } rows[] = {
+        {"ball", w().mBalls[0]->mObject3D.get(), true, true},
+        {"board", w().mBoard->mObject3D.get(), true, true},
+        {"hand", w().hand3d.get(), false, false},
+        {"sky", nullptr, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(s().PointAtPeg(12));
+        const QPoint at = s().PixelShowing(row.target);
+        ASSERT_GE(at.x(), 0) << "nothing of it in view";
+        s().PointAt(at);
+        EXPECT_EQ(highlighted(), row.keepsHighlight ? 12 : -1);
+        EXPECT_EQ(w().PegIndex, 12);
+        const int balls = w().ballcount;
+        s().ClickAt(at);
+        EXPECT_EQ(w().ballcount, balls + (row.clickDrops ? 1 : 0));
+        if (row.clickDrops) {
+            EXPECT_EQ(w().currenth[12], balls);  // every drop so far went onto peg 12
+        }
+    }
+}
+
+TEST_F(PlayView, ClickDuringAFallDropsNothing)
+{
+    ASSERT_TRUE(s().PointAtPeg(13));
+    const QPoint at = s().PegPixel(13);
+    bool clickedMidMove = false;
+    QTimer second;
+    second.setSingleShot(true);
+    second.setInterval(0);
+    QObject::connect(&second, &QTimer::timeout, [&] {
+        clickedMidMove = w().MoveInProgress();
+        s().ClickAt(at);
+    });
+    second.start();
+    s().ClickAt(at);
+    GameSession::Pump(50);
+    EXPECT_TRUE(clickedMidMove);
+    EXPECT_EQ(w().ballcount, 1);
+    EXPECT_EQ(w().PL, 2);
+}
+
+TEST_F(PlayView, TwoClicksInTwoPlayerPlayDropBothColoursOnOnePeg)
+{
+    ASSERT_TRUE(s().PointAtPeg(14));
+    const QPoint at = s().PegPixel(14);
+    s().ClickAt(at);
+    s().ClickAt(at);
+    EXPECT_EQ(w().currenth[14], 2);
+    EXPECT_EQ(w().BRD[3 + 10 * 2 + 0], 1);    // peg 14: w 2, l 3
+    EXPECT_EQ(w().BRD[3 + 10 * 2 + 100], 2);
+}
+
+TEST_F(PlayView, KeysActOnlyWhileTheWindowIsActive)
+{
+    w().Widget()->activateWindow();
+    ASSERT_TRUE(GameSession::PumpUntil([this] { return w().isFront; }, 5000));
+    s().view().setFocus();
+    auto& camera = *s().view().Camera();
+    view::ReturnHome(camera, w().mCamPos, w().mCamOrin);
+
+    w().isFront = false;
+    s().TapKey(Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(camera.Position.Z, w().mCamPos.Z);
+
+    w().isFront = true;
+    s().TapKey(Qt::Key_Up);
+    EXPECT_LT(camera.Position.Z, w().mCamPos.Z - 0.5);
+    const int before = w().PegIndex;
+    s().TapKey(Qt::Key_K);
+    EXPECT_EQ(w().PegIndex, view::CursorNearer(before));
+    EXPECT_EQ(highlighted(), w().PegIndex);
+    view::ReturnHome(camera, w().mCamPos, w().mCamOrin);
+}
+
+TEST_F(PlayView, MarkerAndScoreFiguresHangInTheCornersOfTheView)
+{
+    w().PL = 2;
+    w().PlayerScore[1] = 3;
+    w().DisplayTurnIndicator();
+    const auto& marker = *w().TurnIndicator->mObject3D;
+    const auto& fig1 = *w().Scores[1]->mObject3D;
+    const auto& fig2 = *w().Scores[2]->mObject3D;
+    EXPECT_EQ(marker.Shape, 1);
+    EXPECT_DOUBLE_EQ(marker.Scale, 0.002);
+    EXPECT_EQ(fig1.Shape, 3);
+    EXPECT_EQ(fig2.Shape, 0);
+    EXPECT_DOUBLE_EQ(fig1.Scale, 0.00005);
+    EXPECT_TRUE(marker.Visible && fig1.Visible && fig2.Visible);
+
+    const double wd = s().view().width();
+    const double ht = s().view().height();
+    const struct {
+        const char* name;
+        QPointF at;
+        bool left;
+        bool top;
+    } rows[] = {{"marker", onScreen(marker), true, true}, {"player 1", onScreen(fig1), true, false},
+                {"player 2", onScreen(fig2), false, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_GT(row.at.x(), 0.0);
+        EXPECT_LT(row.at.x(), wd);
+        EXPECT_GT(row.at.y(), 0.0);
+        EXPECT_LT(row.at.y(), ht);
+        EXPECT_EQ(row.at.x() < wd / 2, row.left);
+        EXPECT_EQ(row.at.y() < ht / 2, row.top);
+    }
+
+    // During the end-of-game display a placement only hides the marker; the figures stay put.
+    const auto fig1Before = fig1.Position;
+    w().ShowGameOver = true;
+    view::ZoomOut(*s().view().Camera());
+    w().DisplayTurnIndicator();
+    EXPECT_FALSE(marker.Visible);
+    EXPECT_EQ(fig1.Position, fig1Before);
+    view::ReturnHome(*s().view().Camera(), w().mCamPos, w().mCamOrin);
+    w().ShowGameOver = false;
+    w().PlayerScore[1] = 0;
+}
+
+TEST_F(PlayView, BannerOfTheOutcomeHangsCentredAboveTheLineOfSight)
+{
+    const struct {
+        const char* name;
+        bool tie;
+        int p1, p2;
+        const platform::Object3D* banner;
+    } rows[] = {{"tie", true, 1, 1, w().mGameOver3D.get()},
+                {"player 1", false, 2, 1, w().mRedWins.get()},
+                {"player 2", false, 1, 2, w().mBlueWins.get()}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        w().TieGame = row.tie;
+        w().P1RowCount = row.p1;
+        w().P2RowCount = row.p2;
+        w().KeepGameOverAtFront();
+        const QPointF at = onScreen(*row.banner);
+        EXPECT_NEAR(at.x(), s().view().width() / 2.0, 2.0);
+        EXPECT_GT(at.y(), 0.0);
+        EXPECT_LT(at.y(), s().view().height() / 2.0);
+        // turned back toward the eye
+        EXPECT_LT(row.banner->Forward().Dot(s().view().Camera()->Forward()), -0.99);
+    }
+    w().TieGame = false;
+}
+
+TEST_F(PlayView, BlinkRestoresEveryBallThenGildsTheWinningOnes)
+{
+    for (int i = 0; i < 64; ++i) {
+        auto& ball = *w().mBalls[static_cast<std::size_t>(i)];
+        ball.isGold = i < 4;
+        ball.mObject3D->Shape = i < 4 ? 2 : 1;
+        w().oBallColor[static_cast<std::size_t>(i)] = i % 2;  // what each ball showed before
+    }
+    w().mBalls[10]->mObject3D->Shape = 2;  // gold without being of the winning lines
+    w().Timer4_Action();
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(w().mBalls[static_cast<std::size_t>(i)]->mObject3D->Shape, i % 2) << i;
+    w().Timer4_Action();
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(w().mBalls[static_cast<std::size_t>(i)]->mObject3D->Shape, i < 4 ? 2 : i % 2) << i;
+}
+
+TEST_F(PlayView, TurnBallsGoldGildsOnlyBallsOfFlaggedLines)
+{
+    // Peg 0 filled: balls 0 to 3 on levels 0 to 3 of the column w 0, l 0.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(w().PlayerDrop(i % 2 == 0 ? 0 : 1));
+    w().myWins.fill(false);
+    int column = -1;
+    for (int line = 0; line < 76 && column < 0; ++line) {
+        const auto& c = w().LM[static_cast<std::size_t>(line)];
+        if (c[0] == 0 && c[1] == 0 && c[3] == 0 && c[4] == 0)
+            column = line;  // the vertical line of peg 0
+    }
+    ASSERT_GE(column, 0);
+    w().myWins[static_cast<std::size_t>(column)] = true;
+    w().TurnBallsGold();
+    EXPECT_TRUE(w().mBalls[0]->isGold);
+    EXPECT_EQ(w().mBalls[0]->mObject3D->Shape, 2);
+    EXPECT_TRUE(w().mBalls[2]->isGold);
+    EXPECT_FALSE(w().mBalls[1]->isGold);  // on peg 1
+    EXPECT_NE(w().mBalls[1]->mObject3D->Shape, 2);
+    w().myWins.fill(false);
+}
+
+TEST_F(PlayView, OpeningEndsAtHomeEvenWhenItCutsTheFirstSwoopShort)
+{
+    w().FirstGameFlag = true;
+    w().FirstGameCounter = 0;
+    w().StartNewGame();
+    ASSERT_EQ(w().Timer("Timer5")->Mode(), platform::Timer::ModeMultiple);
+    ASSERT_TRUE(GameSession::PumpUntil([this] { return w().FirstGameCounter >= 2; }, 5000));
+    s().ChooseWhenOptionsShow(2);
+    w()._mnuNewGame_Action();
+    EXPECT_EQ(w().Timer("Timer5")->Mode(), platform::Timer::ModeOff);
+    const int swoopTicks = w().FirstGameCounter;
+    ASSERT_TRUE(s().WaitForPlay());
+    EXPECT_EQ(w().FirstGameCounter, swoopTicks);
+    EXPECT_EQ(w().mCamPos, (platform::Vector3D{0.0, 5.0, 20.0}));
+    EXPECT_EQ(w().Timer("Timer2")->Mode(), platform::Timer::ModeOff);
+}
+
+}  // namespace
