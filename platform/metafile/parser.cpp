@@ -120,10 +120,7 @@ void Parser::readObject(std::string_view name, Scope& scope)
     } else if (isAttribute(name)) {
         setAttribute(scope, name);
     } else if (name == "Reference") {
-        const Tokenizer::Mark back = resolveReference();
-        readObject(objectName(tok_.Next()), scope);
-        tok_.Restore(back);
-        --referenceDepth_;
+        followReference([&] { readObject(objectName(tok_.Next()), scope); });
     } else {
         expectOpen(name);
         skipToClose();
@@ -196,10 +193,7 @@ void Parser::readContainerChild(std::string_view name, Piece& piece, Attributes&
         else
             skipToClose();
     } else if (name == "Reference") {
-        const Tokenizer::Mark back = resolveReference();
-        readContainerChild(objectName(tok_.Next()), piece, own);
-        tok_.Restore(back);
-        --referenceDepth_;
+        followReference([&] { readContainerChild(objectName(tok_.Next()), piece, own); });
     } else {
         expectOpen(name);
         skipToClose();

@@ -63,7 +63,17 @@ private:
     void addGeometry(Piece piece, const Scope& scope, const Attributes& own);
     void flush(ListState& list);
     void setAttribute(Scope& scope, std::string_view name);
-    Tokenizer::Mark resolveReference();
+    // Reads the object a `Reference ( id )` names, there, and comes back after the reference.
+    template <typename Read>
+    void followReference(Read read)
+    {
+        const Tokenizer::Mark back = enterReference();
+        const std::size_t start = tok_.Save().pos;
+        read();
+        leaveReference(back, start);
+    }
+    Tokenizer::Mark enterReference();
+    void leaveReference(Tokenizer::Mark back, std::size_t start);
     void findLabels();
     void readTableOfContents(Tokenizer& t);
 
@@ -102,6 +112,7 @@ private:
     bool labelsFound_ = false;
     int referenceDepth_ = 0;
     int referencesFollowed_ = 0;
+    std::size_t referencedBytes_ = 0; // text read again through references
     int depth_ = 0;
 };
 

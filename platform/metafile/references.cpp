@@ -7,6 +7,10 @@ namespace {
 
 constexpr int kMaxReferenceDepth = 16;
 constexpr int kMaxReferencesFollowed = 10000;
+// Text read again through references, in multiples of the whole text (plus a fixed allowance),
+// so that objects which reference each other many times cannot make the reading endless.
+constexpr std::size_t kReferenceReadFactor = 16;
+constexpr std::size_t kReferenceReadAllowance = 1 << 20;
 
 std::string lineText(int line) { return "line " + std::to_string(line) + ": "; }
 
@@ -18,11 +22,13 @@ void Parser::failAt(int line, const std::string& what) { throw BadText{lineText(
 
 std::string_view Parser::objectName(const Token& t)
 {
-    if (t.kind != TokenKind::Word)
-        failAt(t.line, t.kind == TokenKind::End ? "missing ')' at the end of the text" : "expected an object name");
-    if (t.text.size() > 1 && t.text.back() == ':')
-        return objectName(tok_.Next()); // a label; findLabels records where it points
-    return t.text;
+    Token name = t;
+    // Labels (`name:`) before the object; findLabels records where they point.
+    while (name.kind == TokenKind::Word && name.text.size() > 1 && name.text.back() == ':')
+        name = tok_.Next();
+    if (name.kind != TokenKind::Word)
+        failAt(name.line, name.kind == TokenKind::End ? "missing ')' at the end of the text" : "expected an object name");
+    return name.text;
 }
 
 void Parser::expectOpen(std::string_view after)
@@ -77,7 +83,7 @@ glm::vec3 Parser::vec3(std::string_view in)
     return glm::vec3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
 }
 
-Tokenizer::Mark Parser::resolveReference()
+Tokenizer::Mark Parser::enterReference()
 {
     expectOpen("Reference");
     const int line = tok_.Line();
@@ -89,12 +95,20 @@ Tokenizer::Mark Parser::resolveReference()
     const auto label = ref == references_.end() ? labels_.end() : labels_.find(ref->second);
     if (label == labels_.end())
         failAt(line, "unknown reference " + std::to_string(id));
-    if (referenceDepth_ >= kMaxReferenceDepth || ++referencesFollowed_ > kMaxReferencesFollowed)
+    if (referenceDepth_ >= kMaxReferenceDepth || ++referencesFollowed_ > kMaxReferencesFollowed ||
+        referencedBytes_ > kReferenceReadFactor * text_.size() + kReferenceReadAllowance)
         failAt(line, "too many references");
     ++referenceDepth_;
     const Tokenizer::Mark back = tok_.Save();
     tok_.Restore(label->second);
     return back;
+}
+
+void Parser::leaveReference(Tokenizer::Mark back, std::size_t start)
+{
+    referencedBytes_ += tok_.Save().pos - start;
+    tok_.Restore(back);
+    --referenceDepth_;
 }
 
 void Parser::findLabels()

@@ -62,6 +62,51 @@ TEST(MetafileMalformed, DeepNestingIsRefused)
     EXPECT_NE(shape->messages.front().find("nested too deeply"), std::string::npos);
 }
 
+// Objects that reference each other over and over: the reading stops instead of running on.
+std::string ReferenceChain(int levels, int referencesEach, const std::string& leaf)
+{
+    std::string text = "3DMetafile ( 1 6 Normal toc> )\nl0: Container ( DisplayGroup ( ) " + leaf + " )\n";
+    std::string toc = "toc: TableOfContents ( -1 0 -1 0 16 " + std::to_string(levels + 1) + "  0 l0>";
+    for (int level = 1; level <= levels; ++level) {
+        text += "l" + std::to_string(level) + ": Container ( DisplayGroup ( ) ";
+        for (int i = 0; i < referencesEach; ++i)
+            text += "Reference ( " + std::to_string(level - 1) + " ) ";
+        text += ")\n";
+        toc += "  " + std::to_string(level) + " l" + std::to_string(level) + ">";
+    }
+    return text + toc + " )\n";
+}
+
+TEST(MetafileMalformed, ReferencesCannotMultiplyWithoutEnd)
+{
+    std::string bigPolygon = "Polygon ( 3000 ";
+    for (int i = 0; i < 3000; ++i)
+        bigPolygon += "0.125 0.25 0.375 ";
+    bigPolygon += ")";
+    const struct {
+        const char* name;
+        std::string text;
+    } rows[] = {
+        {"ManyExpansions", ReferenceChain(16, 2, "Triangle ( 0 0 0 1 0 0 0 1 0 )")},
+        {"MuchTextReadAgain", ReferenceChain(2, 40, bigPolygon)},
+    };
+    for (const auto& row : rows) {
+        const auto shape = platform::ReadMetafile(row.text);
+        ASSERT_FALSE(shape->messages.empty()) << row.name;
+        EXPECT_NE(shape->messages.back().find("too many references"), std::string::npos) << row.name;
+    }
+}
+
+TEST(MetafileMalformed, LongRunOfLabelsIsRead)
+{
+    std::string text = "3DMetafile ( 1 6 Normal toc> )\n";
+    for (int i = 0; i < 200000; ++i)
+        text += "x: ";
+    const auto shape = platform::ReadMetafile(text + "Triangle ( 0 0 0 1 0 0 0 1 0 )");
+    EXPECT_TRUE(shape->messages.empty());
+    EXPECT_EQ(shape->triangleCount(), 1u);
+}
+
 TEST(MetafileMalformed, TextCutAnywhereNeverCrashes)
 {
     const std::string whole = Model(
