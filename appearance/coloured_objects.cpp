@@ -174,7 +174,7 @@ void rebuildScores(const ColouredObjects& scene, const Shapes (&figures)[3])
 void rebuildOnce(const ColouredObjects& scene, Color c1, Color c2, Color c3)
 {
     const ColouredShapes shapes = colourShapes(c1, c2, c3);
-    lastComplete = shapes.coloured && complete(scene);
+    lastComplete = shapes.coloured;
     if (!complete(scene))
         return;
     rebuildBalls(scene, shapes.ball);

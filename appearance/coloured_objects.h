@@ -43,6 +43,6 @@ constexpr double kScoreScale = 0.00005;
 // with the colours asked for last. Does nothing when the scene is not complete.
 void RebuildColouredObjects(const ColouredObjects& scene, Color c1, Color c2, Color c3);
 
-// False when the last rebuild met a model text without "DiffuseColor" (the objects made from it
-// keep the model's own colour) or found the scene incomplete.
+// False when the last rebuild met a model text without "DiffuseColor": the objects made from it
+// keep the model's own colour.
 bool LastRebuildComplete();

@@ -2,6 +2,7 @@
 // when it closes.
 #include "app/app.h"
 #include "appearance/color_window.h"
+#include "appearance/coloured_objects.h"
 #include "appearance/swatch_oval.h"
 #include "platform/gui/implicit_window.h"
 #include "platform/gui/message_box.h"
@@ -188,6 +189,35 @@ TEST_F(ColorWindowTest, ASettingsFileThatCannotBeWrittenIsReported)
     window->Close();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "The colors could not be saved; they will be used until the program ends.");
+}
+
+// A model text the recolouring cannot use, met by a rebuild while the window is open.
+TEST_F(ColorWindowTest, AModelThatCannotBeColouredIsToldOnce)
+{
+    std::vector<std::string> messages;
+    platform::SetMsgBoxHandler([&](const std::string& m) { messages.push_back(m); });
+    std::array<std::shared_ptr<GameObj>, 65> balls{};
+    std::array<std::shared_ptr<GameObj>, 17> pegs{};
+    std::shared_ptr<GameObj> marker;
+    std::array<std::shared_ptr<GameObj>, 3> scores{};
+    platform::Group3D view, board;
+    const ColouredObjects noScene{balls, pegs, marker, scores, view, board, {}, {}};
+    window->ColorChange = [&](Color c1, Color c2, Color c3) { RebuildColouredObjects(noScene, c1, c2, c3); };
+    const std::string model = "Container ( Box ( ) Container ( AttributeSet ( ) DiffuseColor ( 1 1 1 ) ) )";
+    Module1::ball3DMF = model;
+    Module1::Score3DMF.fill(model);
+    Module1::peg3DMF = "Container ( Box ( ) )";
+
+    QTest::mouseClick(window->Control<QWidget>("PushButton1"), Qt::LeftButton);
+    QTest::mouseClick(window->Control<QWidget>("PushButton3"), Qt::LeftButton);
+    EXPECT_EQ(messages, std::vector<std::string>{"Some pieces could not take the new colors and keep their own."});
+
+    Module1::peg3DMF = model;
+    QTest::mouseClick(window->Control<QWidget>("PushButton1"), Qt::LeftButton);
+    EXPECT_TRUE(LastRebuildComplete());
+    Module1::ball3DMF.clear();
+    Module1::peg3DMF.clear();
+    Module1::Score3DMF = {};
 }
 
 TEST(Hex, WritesUpperCaseDigitsWithoutLeadingZeros)

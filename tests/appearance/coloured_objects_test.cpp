@@ -316,7 +316,6 @@ TEST_F(RebuildTest, AnIncompleteSceneIsLeftAlone)
     pegs[15] = nullptr;
     const auto oldBall = balls[0]->mObject3D;
     RebuildColouredObjects(scene(), kC1, kC2, kC3);
-    EXPECT_FALSE(LastRebuildComplete());
     EXPECT_EQ(balls[0]->mObject3D, oldBall);
     EXPECT_EQ(redraws, 0);
 }
