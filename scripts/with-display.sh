@@ -6,4 +6,4 @@ chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime"
 unset QT_QPA_PLATFORM
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
