@@ -40,6 +40,8 @@ void DiscardLater(std::unique_ptr<Window> window)
         QTimer::singleShot(0, QCoreApplication::instance(), [] { deleteDiscarded(); });
 }
 
+bool WindowSystemAlive() { return QCoreApplication::instance() != nullptr; }
+
 void RegisterWindowRelease(std::function<void()> release) { releases().push_back(std::move(release)); }
 
 void ReleaseAllWindows()

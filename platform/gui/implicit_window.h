@@ -17,6 +17,8 @@ void DiscardLater(std::unique_ptr<Window> window);
 void RegisterWindowRelease(std::function<void()> release);
 // Deletes every implicit instance and every window waiting to be discarded.
 void ReleaseAllWindows();
+// Whether the Qt application object still exists (windows can only be deleted while it does).
+bool WindowSystemAlive();
 
 template <class W>
 class ImplicitWindow {
@@ -24,6 +26,13 @@ public:
     ImplicitWindow()
     {
         RegisterWindowRelease([this] { window_.reset(); });
+    }
+    ~ImplicitWindow()
+    {
+        // A window left at process exit, after the application object is gone, cannot be
+        // deleted safely; the process is ending, so let it go.
+        if (!WindowSystemAlive())
+            static_cast<void>(window_.release());
     }
     ImplicitWindow(const ImplicitWindow&) = delete;
     ImplicitWindow& operator=(const ImplicitWindow&) = delete;
