@@ -22,6 +22,8 @@ constexpr int kShowViewSteps = 10;     // the turn back takes steps 0 to 10
 
 bool Window1::_mnuNewGame_Action()
 {
+    // Leaving a network game closes the connection, so the peer cannot touch the next game here.
+    LeaveNetworkGame();
     gamereset();
     doOpeningAnima = true;
     startzoom();
