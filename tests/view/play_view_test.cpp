@@ -7,11 +7,16 @@
 #include "view/peg_cursor.h"
 
 #include "app/window1.h"
+#include "appearance/module1.h"
+#include "net/socket_window.h"
+#include "view/new_game_options.h"
+#include "view/option_tile.h"
 #include "platform/gui/timer.h"
 #include "platform/view3d/zeph3dspace.h"
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -297,6 +302,40 @@ TEST_F(PlayView, OpeningEndsAtHomeEvenWhenItCutsTheFirstSwoopShort)
     EXPECT_EQ(w().FirstGameCounter, swoopTicks);
     EXPECT_EQ(w().mCamPos, (platform::Vector3D{0.0, 5.0, 20.0}));
     EXPECT_EQ(w().Timer("Timer2")->Mode(), platform::Timer::ModeOff);
+}
+
+TEST_F(PlayView, OptionsWindowStandsOverTheMainWindowAndNetworkPlayKeepsTheTitle)
+{
+    w().players = -1;
+    NewGameOptions* options = ngo();
+    EXPECT_TRUE(Module1::NGOUp);
+    EXPECT_EQ(options->Left(), w().Left() + (w().Width() - NewGameOptions::kWidth) / 2);
+    EXPECT_EQ(options->Top(), w().Top() + (w().Height() - NewGameOptions::kHeight) / 2 + 10);
+    EXPECT_EQ(options->BackColor(), w().BackColor());
+    options->Show();
+    QTest::mouseClick(options->Canvas2(3), Qt::LeftButton, Qt::NoModifier, QPoint(25, 25));
+    EXPECT_FALSE(Module1::NGOUp);
+    EXPECT_EQ(w().players, -1);
+    ASSERT_NE(ExistingSocketWindow(), nullptr);
+    EXPECT_TRUE(ExistingSocketWindow()->Widget()->isVisible());
+    ExistingSocketWindow()->Close();
+    GameSession::Pump(20);
+}
+
+TEST_F(PlayView, OptionPressedAndReleasedElsewhereStillChoosesIt)
+{
+    w().players = -1;
+    NewGameOptions* options = ngo();
+    options->Show();
+    QTest::mousePress(options->Canvas2(2), Qt::LeftButton, Qt::NoModifier, QPoint(25, 25));
+    QTest::mouseRelease(options->Canvas2(2), Qt::LeftButton, Qt::NoModifier, QPoint(-60, 90));
+    EXPECT_FALSE(Module1::NGOUp);
+    EXPECT_EQ(w().players, 2);
+    EXPECT_EQ(w().PL, 1);
+    EXPECT_FALSE(w().titlepic->Visible);
+    EXPECT_TRUE(w().Scores[1]->mObject3D->Visible);
+    EXPECT_EQ(w().Scores[1]->mObject3D->Shape, 0);
+    GameSession::Pump(20);
 }
 
 }  // namespace
