@@ -2,6 +2,7 @@
 // recolouring), into plain fields: the part of the start that does not depend on the window.
 // QUORVEL_ASSETS names another asset folder.
 #include "appearance/recolour.h"
+#include "fake_window.h"
 #include "platform/media/music_track.h"
 #include "platform/media/picture.h"
 #include "scene/asset_store.h"
@@ -13,29 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-class BenchWindow : public GameRules {
-public:
-    std::shared_ptr<platform::Group3D> mBoardGroup, group2;
-    std::shared_ptr<GameObj> mTable;
-    std::shared_ptr<platform::Object3D> mGround, titlepic, bird, bird2, dfly;
-    bool ShowTurnIndicator = false, forcequit = false;
-    std::int32_t dtc = 0;
-    platform::Group3D root;
-    platform::Object3D camera;
-
-    void DisplayTurnIndicator() override {}
-    void TurnBallsGold() override {}
-    void KeepGameOverAtFront() override {}
-
-protected:
-    void RedrawView() override {}
-    void StartWinnerBlink() override {}
-    void PlaySound(GameSound) override {}
-    void AnnounceDrop(std::int32_t) override {}
-    bool IsHost() const override { return false; }
-    bool ShowHandChecked() const override { return false; }
-};
 
 std::string StoreText(SceneModel m)
 {
@@ -99,12 +77,9 @@ void BM_LoadScene(benchmark::State& state)
         // Each run reads the store afresh, as the one start of a real run does.
         state.PauseTiming();
         AssetStore::Forget();
-        BenchWindow win;
-        win.camera.Position = {0, 5, 20};
-        win.camera.Yaw(3.14159265358979323846);
+        FakeWindow win;
         state.ResumeTiming();
-        SceneTarget t{win, win.mBoardGroup, win.group2, win.mTable, win.mGround, win.titlepic, win.bird,
-                      win.bird2, win.dfly, win.ShowTurnIndicator, win.forcequit, win.dtc, win.root, win.camera};
+        SceneTarget t = win.Target();
         StoreHost host;
         LoadScene(t, host);
         benchmark::DoNotOptimize(win.root.Count());

@@ -1,6 +1,7 @@
 #pragma once
-// A stand-in for the main window and the loading window's surroundings: plain fields to build
-// into, and a host that records what the construction asks of it.
+// The loading window's surroundings for the scene construction: a host that records what the
+// construction asks of it, and a runtime that counts its yields.
+#include "fake_window.h"
 #include "platform/runtime.h"
 #include "scene/scene_build.h"
 
@@ -8,43 +9,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-class FakeWindow : public GameRules {
-public:
-    std::shared_ptr<platform::Group3D> mBoardGroup;
-    std::shared_ptr<platform::Group3D> group2;
-    std::shared_ptr<GameObj> mTable;
-    std::shared_ptr<platform::Object3D> mGround, titlepic, bird, bird2, dfly;
-    bool ShowTurnIndicator = true;
-    bool forcequit = true;
-    std::int32_t dtc = -1;
-    platform::Group3D root;
-    platform::Object3D camera; // at the home pose: (0, 5, 20) looking toward -Z
-
-    FakeWindow()
-    {
-        camera.Position = {0, 5, 20};
-        camera.Yaw(3.14159265358979323846);
-    }
-
-    SceneTarget Target()
-    {
-        return {*this, mBoardGroup, group2, mTable, mGround, titlepic, bird, bird2, dfly,
-                ShowTurnIndicator, forcequit, dtc, root, camera};
-    }
-
-    void DisplayTurnIndicator() override {}
-    void TurnBallsGold() override {}
-    void KeepGameOverAtFront() override {}
-
-protected:
-    void RedrawView() override {}
-    void StartWinnerBlink() override {}
-    void PlaySound(GameSound) override {}
-    void AnnounceDrop(std::int32_t) override {}
-    bool IsHost() const override { return false; }
-    bool ShowHandChecked() const override { return false; }
-};
 
 // Model texts are their own names, so a test can tell which model a text came from.
 class RecordingHost : public SceneHost {
