@@ -62,8 +62,19 @@ int Window::Top() const { return widget_->geometry().y(); }
 int Window::Width() const { return widget_->width(); }
 int Window::Height() const { return widget_->height(); }
 
-void Window::SetLeft(int left) { widget_->move(left, widget_->geometry().y()); }
-void Window::SetTop(int top) { widget_->move(widget_->geometry().x(), top); }
+// Top and Left are the content's place, as read back: moving by the frame's corner would let a
+// window manager's title bar creep into every stored position.
+void Window::SetLeft(int left)
+{
+    const QRect g = widget_->geometry();
+    widget_->setGeometry(left, g.y(), g.width(), g.height());
+}
+
+void Window::SetTop(int top)
+{
+    const QRect g = widget_->geometry();
+    widget_->setGeometry(g.x(), top, g.width(), g.height());
+}
 
 void Window::SetWidth(int width)
 {
