@@ -2,10 +2,13 @@
 // the program, and the six option tiles cut from their sheet. The user's folders are temporary.
 #include "app/app.h"
 #include "app/mod_ini_check.h"
+#include "app/window1.h"
 #include "appearance/module1.h"
 #include "platform/files/folder_item.h"
+#include "platform/gui/implicit_window.h"
 #include "platform/media/picture.h"
 #include "scene/asset_store.h"
+#include "scene/frm_progress.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,26 @@ protected:
     QByteArray savedData_;
     QByteArray savedConfig_;
 };
+
+TEST_F(StartupTest, OpenEventLeavesOnlyTheLoadingWindow)
+{
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    class App app(argc, argv);
+    EXPECT_EQ(app.myINI, nullptr);
+    app.Event_Open();
+    ASSERT_NE(app.myINI, nullptr);
+    EXPECT_EQ(app.myINI->iniFileName(), dataFolder() / "quorvel3d.ini");
+    EXPECT_TRUE(fs::is_directory(dataFolder()));
+    EXPECT_FALSE(fs::exists(dataFolder() / "quorvel3d.ini")) << "the file is made by the first write";
+    EXPECT_TRUE(frmProgressOpen());
+    EXPECT_FALSE(Window1Exists()) << "the loading window makes the main window later";
+    EXPECT_NE(Module1::full, nullptr);
+    EXPECT_NE(Module1::grey2, nullptr);
+    platform::ReleaseAllWindows();
+    Module1::Release();
+}
 
 TEST_F(StartupTest, UserFoldersAreTheXdgOnes)
 {
