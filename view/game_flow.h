@@ -1,7 +1,7 @@
 #pragma once
-// The flow between games: whether the reset between games is running. It hands control to the
-// event loop only while it waits for the other side of a network game, and no drop may land on a
-// board that is being cleared meanwhile.
+// Whether the reset between games is running. It hands control to the event loop while it clears
+// the board and while it waits for the other side of a network game; the pointer and the keys
+// drop nothing meanwhile.
 namespace view {
 
 bool NextGameRunning();
