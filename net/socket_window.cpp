@@ -30,11 +30,10 @@ std::uint16_t& gamePort()
     return port;
 }
 
-QFont SystemFont(bool bold = false)
+QFont SystemFont()
 {
     QFont font;
     font.setPointSize(12);
-    font.setBold(bold);
     return font;
 }
 
@@ -143,7 +142,9 @@ void SocketWindow::createControls()
     auto* help = new HelpLabel(content, [this] { StaticText3_MouseUp(); });
     help->setObjectName("StaticText3");
     help->setGeometry(240, 66, 9, 22);
-    help->setFont(SystemFont(true));
+    QFont bold = help->font();  // the system's default size
+    bold.setBold(true);
+    help->setFont(bold);
     help->setStyleSheet("color: rgb(0, 0, 255);");
 
     auto* status = new QLabel("Connecting...", content);

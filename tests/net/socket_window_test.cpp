@@ -24,6 +24,22 @@ TEST_F(SocketWindowTest, OpensOnJoinWithTheRememberedAddress)
     EXPECT_TRUE(w->Control<QLineEdit>("EditField1")->isEnabled());
 }
 
+TEST_F(SocketWindowTest, ReadsAnOldFileBesideTheProgramAndSavesInTheSettingsFolder)
+{
+    const auto old = SocketWindow::OldSocketsFilePath();
+    ASSERT_FALSE(std::filesystem::exists(old)) << "a Sockets file lies beside the test program";
+    std::ofstream(old, std::ios::binary) << "192.0.2.5\n0\n";
+    class SocketWindow* w = SocketWindow();
+    std::filesystem::remove(old);
+    EXPECT_EQ(w->socketIP, "192.0.2.5");
+    EXPECT_FALSE(w->isHost);
+    w->PushButton2_Action();
+    const auto saved = ReadSocketsFile(SocketWindow::SocketsFilePath());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->address, "192.0.2.5");
+    EXPECT_FALSE(std::filesystem::exists(old));
+}
+
 TEST_F(SocketWindowTest, CancelWritesBackTheChoiceReadAtOpen)
 {
     PlaceSocketsFile("10.1.2.3\n0\n");
