@@ -29,6 +29,17 @@ double Dice::Next(double lo, double hi) {
     return lo + (hi - lo) * static_cast<double>(state_ >> 8) / 16777216.0;
 }
 
+Canvas::Canvas(int width, int height, QColor background) : image_(width, height, QImage::Format_ARGB32) {
+    image_.fill(background);
+    painter_.begin(&image_);
+    painter_.setRenderHint(QPainter::Antialiasing);
+}
+
+QImage Canvas::Finish() {
+    painter_.end();
+    return image_;
+}
+
 QFont TitleFont(int pixelSize) {
     static const QString family = FamilyFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     return FontOf(family, pixelSize, true);

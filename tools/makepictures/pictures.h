@@ -1,8 +1,10 @@
 #pragma once
 // The game's nine pictures, drawn with QPainter. Every picture is drawn from fixed numbers and
 // a fixed random sequence, so each run writes the same pixels.
+#include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 #include <cstdint>
@@ -18,6 +20,19 @@ public:
 
 private:
     std::uint32_t state_;
+};
+
+// A picture being drawn: the image, filled with its background, under an antialiased painter.
+class Canvas {
+public:
+    Canvas(int width, int height, QColor background);
+    QPainter& Painter() { return painter_; }
+    // Ends the drawing and gives the picture.
+    QImage Finish();
+
+private:
+    QImage image_;
+    QPainter painter_;
 };
 
 // DejaVu Sans Bold at the pixel size, loaded from its file (not through fontconfig).

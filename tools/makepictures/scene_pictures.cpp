@@ -68,10 +68,8 @@ QImage Ground() {
 }
 
 QImage Banner(const QString& text, QColor colour) {
-    QImage image(320, 110, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    Canvas canvas(320, 110, Qt::transparent);
+    QPainter& painter = canvas.Painter();
     const QRectF ribbon(8, 14, 304, 82);
     QLinearGradient shade(ribbon.topLeft(), ribbon.bottomLeft());
     shade.setColorAt(0.0, colour.lighter(150));
@@ -81,16 +79,14 @@ QImage Banner(const QString& text, QColor colour) {
     painter.setBrush(shade);
     painter.drawRoundedRect(ribbon, 26, 26);
     OutlinedText(painter, ribbon, text, TitleFont(42), QColor(255, 250, 235), 3.0);
-    return image;
+    return canvas.Finish();
 }
 
 QImage Title() {
     // 440 px at 0.06 scene units a pixel is 26 units: about three quarters of the view's width
     // where the opening leaves the title, 28 units ahead of the camera.
-    QImage image(440, 140, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    Canvas canvas(440, 140, Qt::transparent);
+    QPainter& painter = canvas.Painter();
     QLinearGradient gold(0, 20, 0, 112);
     gold.setColorAt(0.0, QColor(255, 236, 120));
     gold.setColorAt(0.55, QColor(240, 150, 30));
@@ -107,7 +103,7 @@ QImage Title() {
         painter.setBrush(ball);
         painter.drawEllipse(centre, 11, 11);
     }
-    return image;
+    return canvas.Finish();
 }
 
 }  // namespace makepictures

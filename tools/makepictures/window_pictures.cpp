@@ -62,10 +62,8 @@ void OptionIcon(QPainter& painter, int option) {
 }
 
 QImage OptionTile(int option) {
-    QImage tile(50, 50, QImage::Format_ARGB32);
-    tile.fill(Qt::white);
-    QPainter painter(&tile);
-    painter.setRenderHint(QPainter::Antialiasing);
+    Canvas canvas(50, 50, Qt::white);
+    QPainter& painter = canvas.Painter();
     QLinearGradient back(0, 0, 0, 50);
     back.setColorAt(0.0, QColor(255, 250, 215));
     back.setColorAt(1.0, QColor(250, 215, 140));
@@ -73,7 +71,7 @@ QImage OptionTile(int option) {
     painter.setBrush(back);
     painter.drawRoundedRect(QRectF(1, 1, 48, 48), 7, 7);
     OptionIcon(painter, option);
-    return tile;
+    return canvas.Finish();
 }
 
 // The greyed tile: the colour tile's brightness, washed towards light grey.
@@ -104,13 +102,12 @@ QImage GameOptionTiles() {
 }
 
 QImage AboutBackdrop() {
-    QImage image(300, 80, QImage::Format_ARGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    Canvas canvas(300, 80, Qt::transparent);
+    QPainter& painter = canvas.Painter();
     QLinearGradient sky(0, 0, 0, 80);
     sky.setColorAt(0.0, QColor(150, 190, 250));
     sky.setColorAt(1.0, QColor(215, 230, 255));
-    painter.fillRect(image.rect(), sky);
+    painter.fillRect(painter.window(), sky);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 230, 110));
     painter.drawEllipse(QPointF(272, 16), 10, 10);
@@ -138,7 +135,7 @@ QImage AboutBackdrop() {
     painter.setPen(QPen(QColor(30, 25, 20), 2.0));
     painter.setBrush(QColor(255, 200, 60));
     painter.drawPath(name);
-    return image;
+    return canvas.Finish();
 }
 
 QImage Rainbow() {
@@ -152,10 +149,8 @@ QImage Rainbow() {
 }
 
 QImage MakerLogo() {
-    QImage image(141, 42, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    Canvas canvas(141, 42, Qt::white);
+    QPainter& painter = canvas.Painter();
     const QPointF balls[] = {{12, 12}, {29, 12}, {12, 29}, {29, 29}};
     for (int i = 0; i < 4; ++i) ShadedBall(painter, balls[i], 7.5, i == 0 || i == 3 ? kRed : kBlue);
     painter.setPen(QColor(40, 40, 60));
@@ -164,7 +159,7 @@ QImage MakerLogo() {
     painter.setPen(QColor(90, 90, 110));
     painter.setFont(PlainFont(12));
     painter.drawText(QRectF(43, 24, 98, 16), Qt::AlignLeft | Qt::AlignVCenter, "Games");
-    return image;
+    return canvas.Finish();
 }
 
 }  // namespace makepictures
