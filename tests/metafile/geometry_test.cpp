@@ -30,27 +30,6 @@ TEST_P(GeometryTest, ReadsTrianglesAndBounds)
     ExpectNear(b.hi, GetParam().hi);
 }
 
-TEST_P(GeometryTest, ClosedFormsFaceOutward)
-{
-    if (!GetParam().closed)
-        GTEST_SKIP() << "open surface";
-    const auto shape = platform::ReadMetafile(Model(GetParam().body));
-    const Box b = BoundsOf(*shape);
-    const glm::vec3 centre = (b.lo + b.hi) * 0.5f;
-    for (std::size_t i = 0; i < shape->indices.size(); i += 3) {
-        const glm::vec3 p0 = shape->vertices[shape->indices[i]].position;
-        const glm::vec3 p1 = shape->vertices[shape->indices[i + 1]].position;
-        const glm::vec3 p2 = shape->vertices[shape->indices[i + 2]].position;
-        const glm::vec3 n = glm::cross(p1 - p0, p2 - p0);
-        if (glm::length(n) < 1e-6f)
-            continue; // the poles of a sphere
-        const glm::vec3 out = (p0 + p1 + p2) / 3.0f - centre;
-        ASSERT_GT(glm::dot(n, out), 0.0f) << "face " << i / 3 << " turned inward";
-        for (int k = 0; k < 3; ++k)
-            ASSERT_GT(glm::dot(shape->vertices[shape->indices[i + k]].normal, n), 0.0f) << "normal of face " << i / 3;
-    }
-}
-
 const GeometryRow kGeometries[] = {
     {"TriMesh", "TriMesh ( 2 0 0 0 4 0  0 1 2  0 2 3  0 0 0  2 0 0  2 1 0  0 1 0  0 0 0 2 1 0 False )", 2,
      {0, 0, 0}, {2, 1, 0}, false},
@@ -73,5 +52,29 @@ const GeometryRow kGeometries[] = {
 
 INSTANTIATE_TEST_SUITE_P(Metafile, GeometryTest, ::testing::ValuesIn(kGeometries),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MetafileGeometry, ClosedFormsFaceOutward)
+{
+    for (const GeometryRow& row : kGeometries) {
+        if (!row.closed)
+            continue;
+        SCOPED_TRACE(row.name);
+        const auto shape = platform::ReadMetafile(Model(row.body));
+        const Box b = BoundsOf(*shape);
+        const glm::vec3 centre = (b.lo + b.hi) * 0.5f;
+        for (std::size_t i = 0; i < shape->indices.size(); i += 3) {
+            const glm::vec3 p0 = shape->vertices[shape->indices[i]].position;
+            const glm::vec3 p1 = shape->vertices[shape->indices[i + 1]].position;
+            const glm::vec3 p2 = shape->vertices[shape->indices[i + 2]].position;
+            const glm::vec3 n = glm::cross(p1 - p0, p2 - p0);
+            if (glm::length(n) < 1e-6f)
+                continue; // the poles of a sphere
+            const glm::vec3 out = (p0 + p1 + p2) / 3.0f - centre;
+            ASSERT_GT(glm::dot(n, out), 0.0f) << "face " << i / 3 << " turned inward";
+            for (int k = 0; k < 3; ++k)
+                ASSERT_GT(glm::dot(shape->vertices[shape->indices[i + k]].normal, n), 0.0f) << "normal of face " << i / 3;
+        }
+    }
+}
 
 }  // namespace
