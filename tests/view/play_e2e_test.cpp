@@ -97,7 +97,9 @@ TEST_F(PlayE2E, OnePlayerAgainstTheComputerToTheBannerAndOn)
 {
     s().ChooseWhenOptionsShow(1);
     ASSERT_TRUE(GameSession::PumpUntil([this] {
-        return w().Timer("Timer2")->Mode() != platform::Timer::ModeOff && s().view().Camera()->Position.Z > -40.0;
+        // the fly-by: the camera has arrived and the birds are on their way across
+        return w().Timer("Timer2")->Mode() != platform::Timer::ModeOff && s().view().Camera()->Position.Z >= 20.0 &&
+               w().bird->Position.Z < 8.0;
     }));
     s().Screenshot("opening");
     ASSERT_TRUE(s().WaitForPlay());
