@@ -1,7 +1,4 @@
-#include "fake_runtime.h"
-#include "recording_rules.h"
-
-#include <gtest/gtest.h>
+#include "rules_fixture.h"
 
 #include <algorithm>
 #include <set>
@@ -47,12 +44,7 @@ std::set<std::vector<Cell>> AllStraightLines()
     return lines;
 }
 
-class BoardTest : public ::testing::Test {
-protected:
-    FakeRuntime runtime;
-    platform::ScopedRuntime scoped{runtime};
-    RecordingRules g;
-};
+using BoardTest = RulesTest;
 
 TEST_F(BoardTest, InitializeClearsTheBoardAndStartsWithNoGame)
 {

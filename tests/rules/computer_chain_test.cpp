@@ -1,19 +1,13 @@
 #include "computer_test_support.h"
-#include "fake_runtime.h"
-
-#include <gtest/gtest.h>
+#include "rules_fixture.h"
 
 #include <vector>
 
 namespace {
 
-class ComputerChainTest : public ::testing::Test {
+class ComputerChainTest : public RulesTest {
 protected:
     ComputerChainTest() { g.Quads2Win = 3; }
-
-    FakeRuntime runtime;
-    platform::ScopedRuntime scoped{runtime};
-    RecordingRules g;
 };
 
 TEST_F(ComputerChainTest, FromLevelThreeItCompletesItsOwnThreeBeforeBlocking)

@@ -1,20 +1,13 @@
-#include "fake_runtime.h"
-#include "recording_rules.h"
-
-#include <gtest/gtest.h>
+#include "rules_fixture.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-class DropTest : public ::testing::Test {
+class DropTest : public RulesTest {
 protected:
     DropTest() { g.players = 2; }
-
-    FakeRuntime runtime;
-    platform::ScopedRuntime scoped{runtime};
-    RecordingRules g;
 };
 
 struct FallRow {

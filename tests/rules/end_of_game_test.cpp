@@ -1,15 +1,8 @@
-#include "fake_runtime.h"
-#include "recording_rules.h"
-
-#include <gtest/gtest.h>
+#include "rules_fixture.h"
 
 namespace {
 
-class EndOfGameTest : public ::testing::Test {
-protected:
-    FakeRuntime runtime;
-    platform::ScopedRuntime scoped{runtime};
-};
+using EndOfGameTest = RulesTest;
 
 struct SoundRow {
     const char* name;
@@ -34,26 +27,25 @@ TEST_F(EndOfGameTest, TheWinnerDecidesSoundAndBanner)
         {"joiner sees player 2 win", 3, false, 1, 2, GameSound::Applause, false},
     };
     for (const auto& row : rows) {
-        RecordingRules g;
-        g.players = row.players;
-        g.host = row.host;
-        g.P1RowCount = row.p1Rows;
-        g.P2RowCount = row.p2Rows;
-        g.DeclareWinner();
-        EXPECT_EQ(g.sounds, (std::vector<GameSound>{row.sound})) << row.name;
-        EXPECT_EQ(g.mRedWins->Visible, row.redBanner) << row.name;
-        EXPECT_EQ(g.mBlueWins->Visible, !row.redBanner) << row.name;
-        EXPECT_FALSE(g.mGameOver3D->Visible) << row.name;
-        EXPECT_FALSE(g.TieGame) << row.name;
-        EXPECT_EQ(g.blinkStarts, 1) << row.name;
-        EXPECT_TRUE(g.ShowGameOver) << row.name;
-        EXPECT_EQ(g.gameOverPlacements, 1) << row.name;
+        RecordingRules game;
+        game.players = row.players;
+        game.host = row.host;
+        game.P1RowCount = row.p1Rows;
+        game.P2RowCount = row.p2Rows;
+        game.DeclareWinner();
+        EXPECT_EQ(game.sounds, (std::vector<GameSound>{row.sound})) << row.name;
+        EXPECT_EQ(game.mRedWins->Visible, row.redBanner) << row.name;
+        EXPECT_EQ(game.mBlueWins->Visible, !row.redBanner) << row.name;
+        EXPECT_FALSE(game.mGameOver3D->Visible) << row.name;
+        EXPECT_FALSE(game.TieGame) << row.name;
+        EXPECT_EQ(game.blinkStarts, 1) << row.name;
+        EXPECT_TRUE(game.ShowGameOver) << row.name;
+        EXPECT_EQ(game.gameOverPlacements, 1) << row.name;
     }
 }
 
 TEST_F(EndOfGameTest, ATieGildsNothingPlaysNothingAndShowsTheGameOverBanner)
 {
-    RecordingRules g;
     g.players = 1;
     g.P1RowCount = 2;
     g.P2RowCount = 2;
@@ -71,7 +63,6 @@ TEST_F(EndOfGameTest, ATieGildsNothingPlaysNothingAndShowsTheGameOverBanner)
 
 TEST_F(EndOfGameTest, BeforeTheLastTwoBallsOnlyTheRowTestsFlagsAreGilded)
 {
-    RecordingRules g;
     g.players = 2;
     g.Put(1, {0, 1, 2, 3, 12, 13, 14, 15});  // lines 0 and 30
     g.P1RowCount = 2;
@@ -87,7 +78,6 @@ TEST_F(EndOfGameTest, BeforeTheLastTwoBallsOnlyTheRowTestsFlagsAreGilded)
 
 TEST_F(EndOfGameTest, WithSixtyThreeBallsEveryLineOfTheWinnerIsGilded)
 {
-    RecordingRules g;
     g.players = 2;
     g.Put(2, {0, 1, 2, 3, 12, 13, 14, 15});  // player 2's lines 0 and 30
     g.ballcount = 63;

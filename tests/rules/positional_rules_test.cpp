@@ -1,7 +1,4 @@
-#include "fake_runtime.h"
-#include "recording_rules.h"
-
-#include <gtest/gtest.h>
+#include "rules_fixture.h"
 
 #include <set>
 
@@ -29,11 +26,9 @@ Outcome RunRule(RecordingRules& g, Rule rule)
 const std::set<int> kCentre{5, 6, 9, 10};
 const std::set<int> kCorners{0, 3, 12, 15};
 
-class PositionalRulesTest : public ::testing::Test {
+class PositionalRulesTest : public RulesTest {
 protected:
-    FakeRuntime runtime{3};
-    platform::ScopedRuntime scoped{runtime};
-    RecordingRules g;
+    PositionalRulesTest() : RulesTest(3) {}
 };
 
 TEST_F(PositionalRulesTest, TheRandomRulesGiveUpWithoutDrawingWhenNoPegQualifies)

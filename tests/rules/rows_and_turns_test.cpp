@@ -1,8 +1,5 @@
-#include "fake_runtime.h"
 #include "full_boards.h"
-#include "recording_rules.h"
-
-#include <gtest/gtest.h>
+#include "rules_fixture.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,7 +15,7 @@ std::vector<int> Flagged(const std::array<bool, 76>& flags)
     return lines;
 }
 
-class RowTest : public ::testing::Test {
+class RowTest : public RulesTest {
 protected:
     RowTest()
     {
@@ -28,10 +25,6 @@ protected:
     // Player 1 lacks only the bottom of peg 0 in line 0 (along w) and line 40 (along l).
     void TwoLinesWaitingOnPegZero() { g.Put(1, {1, 2, 3, 4, 8, 12}); }
     bool NoFlagLeft() const { return std::none_of(g.myWins.begin(), g.myWins.end(), [](bool f) { return f; }); }
-
-    FakeRuntime runtime;
-    platform::ScopedRuntime scoped{runtime};
-    RecordingRules g;
 };
 
 TEST_F(RowTest, WithOneRowNeededTheFirstLineEndsTheGameAndOnlyTheLowerOfTwoIsFlagged)
