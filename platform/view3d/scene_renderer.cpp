@@ -8,10 +8,12 @@
 
 namespace platform::view3d {
 
-SceneRenderer::SceneRenderer(QOpenGLExtraFunctions& gl) : gl_(gl), cache_(gl)
+SceneRenderer::SceneRenderer(QOpenGLExtraFunctions& gl, const char* vertexShader, const char* fragmentShader)
+    : gl_(gl), cache_(gl)
 {
-    if (!program_.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader) ||
-        !program_.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader) || !program_.link()) {
+    if (!program_.addShaderFromSourceCode(QOpenGLShader::Vertex, vertexShader ? vertexShader : kVertexShader) ||
+        !program_.addShaderFromSourceCode(QOpenGLShader::Fragment, fragmentShader ? fragmentShader : kFragmentShader) ||
+        !program_.link()) {
         error_ = program_.log();
         if (error_.isEmpty())
             error_ = QStringLiteral("the shaders could not be built");

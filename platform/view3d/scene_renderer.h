@@ -17,8 +17,10 @@ namespace platform::view3d {
 
 class SceneRenderer {
 public:
-    // Compiles and links the shaders; on failure Error() holds the log and Render only clears.
-    explicit SceneRenderer(QOpenGLExtraFunctions& gl);
+    // Compiles and links the shaders (the view's own unless others are given); on failure
+    // Error() holds the log and Render only clears to the sky.
+    explicit SceneRenderer(QOpenGLExtraFunctions& gl, const char* vertexShader = nullptr,
+                           const char* fragmentShader = nullptr);
 
     bool Ready() const { return error_.isEmpty(); }
     const QString& Error() const { return error_; }
