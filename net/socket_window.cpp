@@ -1,5 +1,6 @@
 #include "net/socket_window.h"
 
+#include "app/app.h"
 #include "net/frm_wait.h"
 #include "net/sockets_file.h"
 #include "platform/files/folder_item.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kWidth = 284;
 constexpr int kHeight = 162;
-constexpr const char* kSettingsFolder = "Quorvel";
 constexpr const char* kSocketsFileName = "Sockets";
 
 std::uint16_t& gamePort()
@@ -57,10 +57,6 @@ private:
     std::function<void()> onRelease_;
 };
 
-}  // namespace
-
-namespace {
-
 // The wait window as the receive side sees it.
 class WaitWindowView : public PeerWait {
 public:
@@ -75,14 +71,13 @@ std::uint16_t SocketWindow::GamePort() { return gamePort(); }
 
 std::filesystem::path SocketWindow::SocketsFilePath()
 {
-    return platform::ApplicationDataFolder() / kSettingsFolder / kSocketsFileName;
+    return platform::ApplicationDataFolder() / kSettingsFolderName / kSocketsFileName;
 }
 
 std::filesystem::path SocketWindow::OldSocketsFilePath()
 {
     return platform::ApplicationFolder() / kSocketsFileName;
 }
-
 
 SocketWindow::SocketWindow(NetGameSide& game)
     : game_(game), wait_(std::make_unique<WaitWindowView>()), receiver_(game, *wait_)
