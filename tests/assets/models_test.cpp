@@ -1,6 +1,6 @@
 // Every stored model reads cleanly and is sized for the place and scale the scene gives it;
 // the coloured ones keep the text form that the recolouring rewrites.
-#include "scene/asset_store.h"
+#include "stored_assets.h"
 
 #include "platform/metafile/metafile_reader.h"
 
@@ -30,14 +30,7 @@ Box BoundsOf(const platform::ShapeData& shape) {
     return box;
 }
 
-class StoredModels : public ::testing::Test {
-protected:
-    void SetUp() override {
-        AssetStore::Forget();
-        AssetStore::SetResourceFolder(QUORVEL_ASSETS_DIR);
-    }
-    void TearDown() override { AssetStore::Forget(); }
-};
+using StoredModels = StoredAssetsTest;
 
 // One row per model: the scene's numbers, applied to the model's bounds in model units.
 struct Placement {

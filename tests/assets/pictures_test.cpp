@@ -1,6 +1,6 @@
 // The stored pictures: their sizes, the option sheet's colour and grey columns, the logo's
 // white background and the cut-out banners and title.
-#include "scene/asset_store.h"
+#include "stored_assets.h"
 
 #include "platform/media/picture.h"
 
@@ -14,14 +14,7 @@
 
 namespace {
 
-class StoredPictures : public ::testing::Test {
-protected:
-    void SetUp() override {
-        AssetStore::Forget();
-        AssetStore::SetResourceFolder(QUORVEL_ASSETS_DIR);
-    }
-    void TearDown() override { AssetStore::Forget(); }
-};
+using StoredPictures = StoredAssetsTest;
 
 struct Sized {
     const char* name;

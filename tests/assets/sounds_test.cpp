@@ -1,5 +1,5 @@
 // The stored sound effects: each is a readable WAV file, short and clearly audible.
-#include "scene/asset_store.h"
+#include "stored_assets.h"
 
 #include "platform/media/sound.h"
 
@@ -57,9 +57,9 @@ struct Effect {
     double minSeconds;
 };
 
-TEST(StoredSounds, EachEffectIsShortAudibleAndNotClipped) {
-    AssetStore::Forget();
-    AssetStore::SetResourceFolder(QUORVEL_ASSETS_DIR);
+using StoredSounds = StoredAssetsTest;
+
+TEST_F(StoredSounds, EachEffectIsShortAudibleAndNotClipped) {
     const std::vector<Effect> table{
         {"applause", AssetStore::applause, 1.5}, {"laugh", AssetStore::laugh, 1.0},
         {"click", AssetStore::click, 0.1},       {"birds", AssetStore::birds, 1.5}};
@@ -81,7 +81,6 @@ TEST(StoredSounds, EachEffectIsShortAudibleAndNotClipped) {
         EXPECT_GT(peak, 0.5);
         EXPECT_LT(peak, 0.99);
     }
-    AssetStore::Forget();
 }
 
 }  // namespace
