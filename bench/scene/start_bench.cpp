@@ -4,6 +4,7 @@
 // under a display: ./scripts/with-display.sh build/bench/scene/start_bench
 #include "app/window1.h"
 #include "appearance/module1.h"
+#include "platform/gui/application.h"
 #include "platform/gui/implicit_window.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/timer.h"
@@ -11,7 +12,6 @@
 #include "scene/frm_progress.h"
 
 #include <QApplication>
-#include <QSurfaceFormat>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -35,11 +35,7 @@ BENCHMARK(BM_StartToMainWindowShown)->Iterations(1)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setDepthBufferSize(24);
-    QSurfaceFormat::setDefaultFormat(format);
+    platform::Application::UseOpenGL33Core();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
