@@ -65,9 +65,7 @@ void GameRules::FlashNewRow()
 
     const std::int64_t start = platform::Ticks();
     std::int64_t last = platform::Ticks();
-    for (;;) {
-        if (platform::Ticks() - start > kFlashTicks)
-            break;
+    while (platform::Ticks() - start <= kFlashTicks) {
         if (platform::Ticks() - last >= 1) {
             Scores[static_cast<std::size_t>(PL)]->mObject3D->Roll(kScoreSpin);
             RedrawView();
