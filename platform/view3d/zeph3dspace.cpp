@@ -35,7 +35,14 @@ Zeph3DSpace::Zeph3DSpace(QWidget* parent) : QOpenGLWidget(parent)
     camera_->Yaw(glm::pi<double>()); // looking toward -Z
 }
 
-Zeph3DSpace::~Zeph3DSpace() { cleanup(); }
+Zeph3DSpace::~Zeph3DSpace()
+{
+    // The base class destroys the context after this part of the object is gone: its signal must
+    // not reach cleanup() then.
+    if (context())
+        disconnect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &Zeph3DSpace::cleanup);
+    cleanup();
+}
 
 view3d::Lens Zeph3DSpace::CurrentLens() const
 {
