@@ -175,6 +175,38 @@ TEST_F(PlayView, KeysActOnlyWhileTheWindowIsActive)
     view::ReturnHome(camera, w().mCamPos, w().mCamOrin);
 }
 
+TEST_F(PlayView, SpaceDropsInANetworkGameOnlyOnThisSidesTurn)
+{
+    w().Widget()->activateWindow();
+    ASSERT_TRUE(GameSession::PumpUntil([this] { return w().isFront; }, 5000));
+    s().view().setFocus();
+    class SocketWindow* network = SocketWindow();
+    const struct {
+        const char* name;
+        bool host;
+        int toMove;
+        bool drops;
+    } rows[] = {{"host, own turn", true, 1, true}, {"host, other's turn", true, 2, false},
+                {"joiner, own turn", false, 2, true}, {"joiner, other's turn", false, 1, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        w().players = 3;
+        w().NextGame();
+        network->isHost = row.host;
+        w().PL = row.toMove;
+        s().TapKey(Qt::Key_L);  // highlights the cursor's peg
+        const double stamp = w().tt;
+        s().TapKey(Qt::Key_Space);
+        EXPECT_EQ(w().ballcount, row.drops ? 1 : 0);
+        if (!row.drops) {
+            EXPECT_EQ(w().tt, stamp) << "a refused turn leaves the rate limit alone";
+        }
+    }
+    network->isHost = false;
+    network->Close();
+    GameSession::Pump(20);
+}
+
 TEST_F(PlayView, MarkerAndScoreFiguresHangInTheCornersOfTheView)
 {
     w().PL = 2;
