@@ -2,7 +2,7 @@
 #include "rules/board_index.h"
 #include "rules/game_rules.h"
 
-#include <string>
+#include <array>
 
 namespace {
 
@@ -25,19 +25,6 @@ bool BottomIsPlayerOne(const GameRules& g, std::int32_t w, std::int32_t l) { ret
 bool SecondOnPlayerOne(const GameRules& g, std::int32_t w, std::int32_t l)
 {
     return Cell(g, w, l, 0) == 1 && Cell(g, w, l, 1) == 0;
-}
-
-// A layer row with two of player 1's balls and two empty cells, read as four digits in cell
-// order, gives the position k of its first empty cell; -1 for any other row.
-std::int32_t EmptyCellToTake(const std::string& digits)
-{
-    if (digits == "0011" || digits == "0101" || digits == "0110")
-        return 0;
-    if (digits == "1001" || digits == "1010")
-        return 1;
-    if (digits == "1100")
-        return 2;
-    return -1;
 }
 
 struct RowCell {
@@ -72,6 +59,24 @@ bool RestsOnBalls(const GameRules& g, const LayerRow& row, std::int32_t h)
         if (Cell(g, c.w, c.l, h - 1) == 0)
             return false;
     return true;
+}
+
+// A row holding two of player 1's balls and two empty cells gives the position k of its first
+// empty cell; -1 for any other row.
+std::int32_t EmptyCellToTake(const GameRules& g, const LayerRow& row, std::int32_t h)
+{
+    std::int32_t ones = 0;
+    std::int32_t empties = 0;
+    std::int32_t firstEmpty = -1;
+    for (std::int32_t k = 0; k < 4; ++k) {
+        const RowCell& c = row[static_cast<std::size_t>(k)];
+        const std::int32_t owner = Cell(g, c.w, c.l, h);
+        if (owner == 1)
+            ++ones;
+        if (owner == 0 && empties++ == 0)
+            firstEmpty = k;
+    }
+    return (ones == 2 && empties == 2) ? firstEmpty : -1;
 }
 
 }  // namespace
@@ -131,13 +136,7 @@ bool GameRules::FindLayerRowCandidate()
     static const std::array<LayerRow, 10> rows = LayerRows();
     for (std::int32_t layer = 0; layer < 4; ++layer) {
         for (const LayerRow& row : rows) {
-            std::int32_t take = -1;
-            if (RestsOnBalls(*this, row, layer)) {
-                std::string digits;
-                for (const RowCell& c : row)
-                    digits += std::to_string(Cell(*this, c.w, c.l, layer));
-                take = EmptyCellToTake(digits);
-            }
+            const std::int32_t take = RestsOnBalls(*this, row, layer) ? EmptyCellToTake(*this, row, layer) : -1;
             platform::DoEvents();
             if (take >= 0) {
                 w = row[static_cast<std::size_t>(take)].w;
