@@ -9,35 +9,34 @@ namespace {
 using platform::Object3D;
 
 // The twenty objects stand in four rows of five: near the table behind it, far behind it, to the
-// far right and to the right. Only the middle of the far row is shown until the first culling.
+// far right and to the right. Object n of a row (n from 1) stands at origin + n·step.
+struct SceneryRow {
+    int lastObject;
+    double scale;
+    platform::Vector3D origin, step;
+};
+
+const SceneryRow kSceneryRows[] = {
+    {5, 4, {-50, 2, -40}, {16, 0, 0}},
+    {10, 8, {-150, 10, -80}, {36, 0, 0}},
+    {15, 8, {90, 10, -100}, {0, 0, 36}},
+    {20, 4, {50, 2, -50}, {0, 0, 16}},
+};
+
+// Object i, 1 to 20. Only the middle of the far row is shown until the first culling.
 void PlaceSceneryObject(Object3D& o, int i)
 {
-    if (i < 6) {
-        o.Scale = 4;
-        o.Position.Z = -40;
-        o.Position.Y = 2;
-        o.Position.X = -50 + 16 * i;
-    } else if (i < 11) {
-        o.Scale = 8;
-        o.Position.Z = -80;
-        o.Position.Y = 10;
-        o.Position.X = -150 + 36 * (i - 5);
-    } else if (i < 16) {
-        o.Scale = 8;
-        o.Position.Z = -100 + 36 * (i - 10);
-        o.Position.Y = 10;
-        o.Position.X = 90;
-    } else {
-        o.Scale = 4;
-        o.Position.Z = -50 + 16 * (i - 15);
-        o.Position.Y = 2;
-        o.Position.X = 50;
+    int rowStart = 0;
+    for (const SceneryRow& row : kSceneryRows) {
+        if (i <= row.lastObject) {
+            o.Scale = row.scale;
+            o.Position = row.origin + row.step * (i - rowStart);
+            break;
+        }
+        rowStart = row.lastObject;
     }
-    if (i > 5) {
-        o.Visible = false;
-        if (i >= 8 && i <= 10)
-            o.Visible = true;
-    }
+    if (i > 5)
+        o.Visible = i >= 8 && i <= 10;
 }
 
 void BuildSceneryObjects(SceneTarget& t, SceneHost& host)
