@@ -1,0 +1,145 @@
+// The receive side acting on the real game: the whole program runs in this process (as the view's
+// tests start it), hosts on a free loopback port, and a raw socket plays the peer.
+#include "game_session.h"
+
+#include "app/window1.h"
+#include "net/peer_protocol.h"
+#include "net/socket_window.h"
+#include "platform/gui/menu_bar.h"
+#include "platform/gui/message_box.h"
+
+#include <QComboBox>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Line(PeerMessage kind, int argument = 0) { return EncodePeerMessage(kind, argument); }
+
+// The tests share one running program and one connection, and follow one game in order.
+class RealGameTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        platform::SetMsgBoxHandler([](const std::string& text) { messages_.push_back(text); });
+        session_ = std::make_unique<GameSession>(GameSession::Settings{1, 3});
+        SocketWindow::SetGamePort(0);
+        session_->ChooseWhenOptionsShow(3);
+        ASSERT_TRUE(GameSession::PumpUntil([] { return ExistingSocketWindow() != nullptr; }, 60000));
+        class SocketWindow* network = ExistingSocketWindow();
+        network->Control<QComboBox>("PopupMenu1")->setCurrentIndex(0);
+        network->PushButton1_Action();
+        peer_ = std::make_unique<QTcpSocket>();
+        peer_->connectToHost("127.0.0.1", network->TCPSocket1().ListeningPort());
+        ASSERT_TRUE(session_->WaitForPlay());
+    }
+    static void TearDownTestSuite()
+    {
+        peer_.reset();
+        session_.reset();
+        platform::SetMsgBoxHandler({});
+        SocketWindow::SetGamePort(SocketWindow::kGamePort);
+    }
+
+    class Window1& w() { return session_->main(); }
+
+    // Sends the bytes and runs the program until every complete line has been parsed.
+    void Send(const std::string& bytes)
+    {
+        peer_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+        GameSession::PumpUntil([] { return peer_->bytesToWrite() == 0; }, 5000);
+        GameSession::PumpUntil(
+            [] {
+                class SocketWindow* n = ExistingSocketWindow();
+                return n == nullptr || n->Receiver().Buffered() == 0;
+            },
+            5000);
+        GameSession::Pump(300);  // the last line's parse step and what it sets going
+    }
+    std::string Received()
+    {
+        GameSession::Pump(100);
+        return peer_->readAll().toStdString();
+    }
+    int BallsOnBoard()
+    {
+        int balls = 0;
+        for (int cell : w().BRD)
+            balls += cell != 0;
+        return balls;
+    }
+
+    static std::unique_ptr<GameSession> session_;
+    static std::unique_ptr<QTcpSocket> peer_;
+    static std::vector<std::string> messages_;
+};
+
+std::unique_ptr<GameSession> RealGameTest::session_;
+std::unique_ptr<QTcpSocket> RealGameTest::peer_;
+std::vector<std::string> RealGameTest::messages_;
+
+TEST_F(RealGameTest, TheHostStartsANetworkGameAndSendsItsRows)
+{
+    EXPECT_EQ(w().players, 3);
+    EXPECT_EQ(w().PL, 1);
+    EXPECT_EQ(Received(), Line(PeerMessage::SetWinRows, 3));
+}
+
+TEST_F(RealGameTest, ThePeersRowsAreAdoptedCheckedAndTold)
+{
+    messages_.clear();
+    Send(Line(PeerMessage::SetWinRows, 2));
+    EXPECT_EQ(w().Quads2Win, 2);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(w().mnuVLevel(i)->Checked(), i == 2) << i << " Rows";
+    EXPECT_EQ(messages_, std::vector<std::string>{"The other player has set the rows needed to win to 2"});
+}
+
+TEST_F(RealGameTest, HostileLinesLeaveTheBoardAsItWas)
+{
+    messages_.clear();
+    Send(Line(PeerMessage::DropBall, 5));  // the host's own turn
+    Send(Line(PeerMessage::DropBall, 16) + Line(PeerMessage::DropBall, -1) + "DropBall5\r" +
+         std::string("\xC2\xBB\x00\xFF\r", 5) + Line(PeerMessage::SetWinRows, 7));
+    EXPECT_EQ(BallsOnBoard(), 0);
+    EXPECT_EQ(w().ballcount, 0);
+    EXPECT_EQ(w().PL, 1);
+    EXPECT_EQ(w().Quads2Win, 2);
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(w().players, 3);
+}
+
+TEST_F(RealGameTest, ALocalDropIsAnnouncedAndThePeersDropIsPlayedOnItsTurn)
+{
+    ASSERT_TRUE(w().PlayerDrop(0));
+    EXPECT_EQ(Received(), Line(PeerMessage::DropBall, 0));
+    EXPECT_EQ(w().PL, 2);
+    EXPECT_FALSE(w().PlayerDrop(1));  // not this side's turn: refused, nothing sent
+
+    Send(Line(PeerMessage::DropBall, 5));
+    EXPECT_EQ(w().BRD[1 + 10 * 1], 2);  // peg 5 is w 1, l 1: player 2's ball at the bottom
+    EXPECT_EQ(w().ballcount, 2);
+    EXPECT_EQ(w().PL, 1);
+    EXPECT_EQ(Received(), "");  // nothing goes back
+
+    Send(Line(PeerMessage::SetWinRows, 4) + Line(PeerMessage::ChangeTheColor));
+    EXPECT_EQ(w().Quads2Win, 2);  // only before the first ball
+    EXPECT_EQ(w().PL, 1);
+}
+
+TEST_F(RealGameTest, ThePeerQuittingEndsTheNetworkGame)
+{
+    messages_.clear();
+    peer_->abort();
+    ASSERT_TRUE(GameSession::PumpUntil([] { return ExistingSocketWindow() == nullptr; }, 10000));
+    EXPECT_EQ(messages_, std::vector<std::string>{"Network Connection Closed"});
+    EXPECT_EQ(w().players, -1);
+    EXPECT_EQ(BallsOnBoard(), 0);
+}
+
+}  // namespace
