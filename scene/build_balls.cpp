@@ -49,12 +49,10 @@ void ParkBalls(SceneTarget& t, SceneHost& host)
         ball.myPost = -1;
         ball.myHeight = -1;
         platform::Object3D& o = *ball.mObject3D;
-        o.Position.Y = kParkedBall.Y;
-        o.Position.Z = kParkedBall.Z;
-        o.Position.X = kParkedBall.X;
+        o.Position = kParkedBall;
         o.Scale = 0.02;
         o.Visible = false;
-        AddToScene(t, t.rules.mBalls[static_cast<std::size_t>(i)]->mObject3D, t.mBoardGroup.get());
+        AddToScene(t, ball.mObject3D, t.mBoardGroup.get());
         platform::DoEvents();
     }
     host.SetProgress(55);
