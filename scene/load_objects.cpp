@@ -6,49 +6,12 @@
 #include "platform/files/folder_item.h"
 #include "platform/gui/message_box.h"
 #include "platform/media/music_track.h"
-#include "platform/media/picture.h"
 #include "platform/view3d/zeph3dspace.h"
-#include "scene/asset_store.h"
 #include "scene/frm_progress.h"
+#include "scene/scene_assets.h"
 #include "scene/scene_build.h"
 
 namespace {
-
-std::string ModelFromStore(SceneModel model)
-{
-    switch (model) {
-    case SceneModel::mbase: return AssetStore::mbase();
-    case SceneModel::mPicnicTable: return AssetStore::mPicnicTable();
-    case SceneModel::m5g: return AssetStore::m5g();
-    case SceneModel::mWhitePeg: return AssetStore::mWhitePeg();
-    case SceneModel::mg3: return AssetStore::mg3();
-    case SceneModel::mg4: return AssetStore::mg4();
-    case SceneModel::mc3: return AssetStore::mc3();
-    case SceneModel::mTOWER: return AssetStore::mTOWER();
-    case SceneModel::mnewredball: return AssetStore::mnewredball();
-    case SceneModel::mhand2: return AssetStore::mhand2();
-    case SceneModel::mbird3: return AssetStore::mbird3();
-    case SceneModel::mdfly2: return AssetStore::mdfly2();
-    case SceneModel::m0: return AssetStore::m0();
-    case SceneModel::m1: return AssetStore::m1();
-    case SceneModel::m2: return AssetStore::m2();
-    case SceneModel::m3: return AssetStore::m3();
-    case SceneModel::m4: return AssetStore::m4();
-    }
-    return {};
-}
-
-std::shared_ptr<platform::Picture> PictureFromStore(ScenePicture picture)
-{
-    switch (picture) {
-    case ScenePicture::pground4: return AssetStore::pground4();
-    case ScenePicture::ptitlepic: return AssetStore::ptitlepic();
-    case ScenePicture::pGameOver: return AssetStore::pGameOver();
-    case ScenePicture::pp1wins: return AssetStore::pp1wins();
-    case ScenePicture::pp2wins: return AssetStore::pp2wins();
-    }
-    return nullptr;
-}
 
 platform::FolderItem MusicFolder() { return platform::ApplicationFolder() / "sounds"; }
 
@@ -56,12 +19,8 @@ class WindowSceneHost : public SceneHost {
 public:
     WindowSceneHost(class frmProgress& loading, class Window1& main) : loading_(loading), main_(main) {}
 
-    std::string ModelText(SceneModel model) override { return ModelFromStore(model); }
-    std::shared_ptr<const platform::Image> Picture(ScenePicture picture) override
-    {
-        const auto p = PictureFromStore(picture);
-        return p ? p->ToImage() : nullptr;
-    }
+    std::string ModelText(SceneModel model) override { return StoredModelText(model); }
+    std::shared_ptr<const platform::Image> Picture(ScenePicture picture) override { return StoredPicture(picture); }
     void SetProgress(int value) override { loading_.SetProgress(value); }
     void PointObjectAt(platform::Object3D& obj, const platform::Vector3D& target) override
     {

@@ -4,9 +4,9 @@
 #include "appearance/recolour.h"
 #include "fake_window.h"
 #include "platform/media/music_track.h"
-#include "platform/media/picture.h"
 #include "scene/asset_store.h"
 #include "scene/facing.h"
+#include "scene/scene_assets.h"
 #include "scene/scene_build.h"
 
 #include <benchmark/benchmark.h>
@@ -15,26 +15,10 @@
 
 namespace {
 
-std::string StoreText(SceneModel m)
-{
-    using namespace AssetStore;
-    static std::string (*const accessors[])() = {mbase, mPicnicTable, m5g, mWhitePeg, mg3, mg4, mc3,
-                                                 mTOWER, mnewredball, mhand2, mbird3, mdfly2,
-                                                 m0, m1, m2, m3, m4};
-    return accessors[static_cast<int>(m)]();
-}
-
 class StoreHost : public SceneHost {
 public:
-    std::string ModelText(SceneModel m) override { return StoreText(m); }
-    std::shared_ptr<const platform::Image> Picture(ScenePicture p) override
-    {
-        using namespace AssetStore;
-        static std::shared_ptr<platform::Picture> (*const accessors[])() = {pground4, ptitlepic, pGameOver,
-                                                                             pp1wins, pp2wins};
-        auto picture = accessors[static_cast<int>(p)]();
-        return picture ? picture->ToImage() : nullptr;
-    }
+    std::string ModelText(SceneModel m) override { return StoredModelText(m); }
+    std::shared_ptr<const platform::Image> Picture(ScenePicture p) override { return StoredPicture(p); }
     void SetProgress(int) override {}
     void PointObjectAt(platform::Object3D& obj, const platform::Vector3D& target) override { FaceToward(obj, target); }
     void setPegsToColor(Color c) override { Module1::setPegsToColor(c); }
