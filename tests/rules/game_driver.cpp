@@ -19,15 +19,14 @@ int CountBalls(const GameRules& g)
 
 bool LineCountsMatchCells(const GameRules& g)
 {
-    for (std::size_t L = 0; L < 76; ++L) {
+    for (int L = 0; L < 76; ++L) {
         std::array<std::int32_t, 2> counts{0, 0};
-        for (std::size_t k = 0; k < 4; ++k) {
-            const auto& c = g.LM[L];
-            const int owner = g.BRD[static_cast<std::size_t>(c[3 * k + 1] + 10 * c[3 * k] + 100 * c[3 * k + 2])];
+        for (int k = 0; k < 4; ++k) {
+            const int owner = LineCellOwner(g, L, k);
             if (owner > 0)
                 ++counts[static_cast<std::size_t>(owner - 1)];
         }
-        if (counts != g.LPp[L])
+        if (counts != g.LPp[static_cast<std::size_t>(L)])
             return false;
     }
     return true;

@@ -79,15 +79,20 @@ int RecordingRules::NewBallPeg(const std::array<std::int32_t, 16>& before) const
     return -1;
 }
 
+int LineCellOwner(const GameRules& g, int L, int k)
+{
+    const auto& c = g.LM[static_cast<std::size_t>(L)];
+    const auto cell = [&c, k](int i) { return c[static_cast<std::size_t>(3 * k + i)]; };
+    return g.BRD[static_cast<std::size_t>(cell(1) + 10 * cell(0) + 100 * cell(2))];
+}
+
 std::vector<int> CompleteLines(const GameRules& g, int player)
 {
     std::vector<int> lines;
     for (int L = 0; L < 76; ++L) {
         int owned = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const auto& c = g.LM[static_cast<std::size_t>(L)];
-            owned += g.BRD[static_cast<std::size_t>(c[3 * k + 1] + 10 * c[3 * k] + 100 * c[3 * k + 2])] == player;
-        }
+        for (int k = 0; k < 4; ++k)
+            owned += LineCellOwner(g, L, k) == player;
         if (owned == 4)
             lines.push_back(L);
     }

@@ -43,5 +43,7 @@ public:
     std::vector<std::array<bool, 76>> gildedFlags;   // myWins at each TurnBallsGold
 };
 
+// The owner (0 none, 1 or 2) of cell k, 0 to 3, of line L, read from the board.
+int LineCellOwner(const GameRules& g, int L, int k);
 // Every line the given player has complete.
 std::vector<int> CompleteLines(const GameRules& g, int player);
