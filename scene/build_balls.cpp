@@ -15,9 +15,9 @@ void BuildFirstBall(SceneTarget& t, SceneHost& host)
 {
     auto ball = std::make_shared<GameObj>();
     t.rules.mBalls[0] = ball;
-    ball->LoadFromString(host.ModelText(SceneModel::mnewredball));
-    ball->mObject3D->Visible = false;
     Module1::ball3DMF = host.ModelText(SceneModel::mnewredball);
+    ball->LoadFromString(Module1::ball3DMF);
+    ball->mObject3D->Visible = false;
     host.SetBallsToColor(Module1::ccolor[2]);
     ball->mObject3D->AddShapeFromString(Module1::ball3DMF, -1);
     host.SetBallsToColor(Module1::ccolor[3]);

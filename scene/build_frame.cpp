@@ -81,8 +81,8 @@ void BuildFirstPeg(SceneTarget& t, SceneHost& host, double x, double z)
 {
     auto peg = std::make_shared<GameObj>();
     t.rules.mPegs[0] = peg;
-    peg->LoadFromString(host.ModelText(SceneModel::mWhitePeg));
     Module1::peg3DMF = host.ModelText(SceneModel::mWhitePeg);
+    peg->LoadFromString(Module1::peg3DMF);
     host.setPegsToColor(Module1::ccolor[1]);
     peg->mObject3D->AddShapeFromString(Module1::peg3DMF, -1);
     host.setPegsToColor(Module1::ccolor[2]);
