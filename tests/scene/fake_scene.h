@@ -5,7 +5,7 @@
 #include "platform/runtime.h"
 #include "scene/scene_build.h"
 
-#include <map>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
