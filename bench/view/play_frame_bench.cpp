@@ -29,32 +29,57 @@ void startPlay()
         w.PlayerDrop(peg);
 }
 
-void BM_PlayFrame(benchmark::State& state)
+// The window at the benchmark's size, with the game under way; nullptr when the game did not start.
+class Window1* sizedWindow(benchmark::State& state)
 {
     if (!session || session->main().players < 0) {
         state.SkipWithError("the game did not start");
-        return;
+        return nullptr;
     }
     class Window1& w = session->main();
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
     w.SetMaximumSize(4000, 4000);
-    w.SetWidth(width);
-    w.SetHeight(height);
+    w.SetWidth(static_cast<int>(state.range(0)));
+    w.SetHeight(static_cast<int>(state.range(1)));
     GameSession::Pump(200);
-    auto& view = *w.GameView();
+    return &w;
+}
+
+// Render and present alone, with a turn of the board each frame (as the arrow keys give) so no
+// two frames are alike.
+void BM_PlayFrame(benchmark::State& state)
+{
+    class Window1* w = sizedWindow(state);
+    if (w == nullptr)
+        return;
+    auto& view = *w->GameView();
     for (auto _ : state) {
-        // A turn of the board each frame, as the arrow keys give, so nothing is drawn twice alike.
-        w.mBoardGroup->Yaw(0.01);
-        w.mBoardGroup->Update();
-        w.DisplayTurnIndicator();
+        w->mBoardGroup->Yaw(0.01);
+        w->mBoardGroup->Update();
         view.Update();
     }
     state.counters["view_w"] = view.width();
     state.counters["view_h"] = view.height();
 }
 
+// A main tick that changed the view: the marker and figures placed again (which hands control to
+// the event loop after each figure), the scenery culled, then the frame.
+void BM_PlayTickFrame(benchmark::State& state)
+{
+    class Window1* w = sizedWindow(state);
+    if (w == nullptr)
+        return;
+    auto& view = *w->GameView();
+    for (auto _ : state) {
+        w->mBoardGroup->Yaw(0.01);
+        w->mBoardGroup->Update();
+        w->DisplayTurnIndicator();
+        w->Culling();
+        view.Update();
+    }
+}
+
 BENCHMARK(BM_PlayFrame)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PlayTickFrame)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
