@@ -1,6 +1,7 @@
 // One computer move per level on fixed mid-game positions, and the worst case of level 8: a
 // board on which every move is rejected sixteen times before the unguarded choice. Goal: each
 // move well under 1 ms.
+#include "board_objects.h"
 #include "fake_runtime.h"
 #include "quiet_rules.h"
 
@@ -16,16 +17,7 @@ public:
     Position()
     {
         Initialize();
-        for (auto& peg : mPegs)
-            peg = std::make_shared<GameObj>();
-        for (auto& ball : mBalls)
-            ball = std::make_shared<GameObj>();
-        hand3d = std::make_shared<platform::Object3D>();
-        Scores[1] = std::make_shared<GameObj>();
-        Scores[2] = std::make_shared<GameObj>();
-        mGameOver3D = std::make_shared<platform::Object3D>();
-        mRedWins = std::make_shared<platform::Object3D>();
-        mBlueWins = std::make_shared<platform::Object3D>();
+        GiveBoardObjects(*this);
         players = 1;
         Quads2Win = 3;
         host = true;

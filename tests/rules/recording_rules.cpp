@@ -1,30 +1,12 @@
 #include "recording_rules.h"
 
+#include "board_objects.h"
+
 RecordingRules::RecordingRules()
 {
     Initialize();
     currenth.fill(0);
-    for (int i = 0; i < 16; ++i) {
-        mPegs[static_cast<std::size_t>(i)] = std::make_shared<GameObj>();
-        mPegs[static_cast<std::size_t>(i)]->mObject3D->Position = {-4.5 + 3 * (i % 4), 0.0, -4.5 + 3 * (i / 4)};
-    }
-    for (int i = 0; i < 64; ++i) {
-        auto ball = std::make_shared<GameObj>();
-        ball->mObject3D->Visible = false;
-        ball->mObject3D->Shape = i % 2;
-        ball->myPost = -1;
-        ball->myHeight = -1;
-        mBalls[static_cast<std::size_t>(i)] = ball;
-    }
-    hand3d = std::make_shared<platform::Object3D>();
-    TurnIndicator = std::make_shared<GameObj>();
-    Scores[1] = std::make_shared<GameObj>();
-    Scores[2] = std::make_shared<GameObj>();
-    mGameOver3D = std::make_shared<platform::Object3D>();
-    mRedWins = std::make_shared<platform::Object3D>();
-    mBlueWins = std::make_shared<platform::Object3D>();
-    for (auto* banner : {mGameOver3D.get(), mRedWins.get(), mBlueWins.get()})
-        banner->Visible = false;
+    GiveBoardObjects(*this);
 }
 
 void RecordingRules::TurnBallsGold()
