@@ -1,11 +1,11 @@
 // The state the scene construction leaves behind, built against plain fields and a recording host.
 #include "fake_scene.h"
+#include "group_members.h"
 
 #include "platform/media/music_track.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,12 +14,6 @@ using platform::Element3D;
 using platform::Group3D;
 using platform::Object3D;
 using platform::Vector3D;
-
-int CountIn(const Group3D& g, const Element3D* e)
-{
-    return static_cast<int>(std::count_if(g.Members().begin(), g.Members().end(),
-                                          [e](const auto& m) { return m.get() == e; }));
-}
 
 void ExpectAt(const Element3D& e, double x, double y, double z)
 {

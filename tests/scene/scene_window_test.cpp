@@ -1,6 +1,7 @@
 // The loading window building the whole scene into the real main window, and a picture of the
 // scene from the home camera. QUORVEL_SCREENSHOT names where the picture goes.
 #include "app/window1.h"
+#include "group_members.h"
 #include "appearance/module1.h"
 #include "platform/gui/implicit_window.h"
 #include "platform/gui/message_box.h"
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,12 +23,6 @@
 namespace {
 
 using platform::Element3D;
-
-int CountIn(const platform::Group3D& g, const Element3D* e)
-{
-    return static_cast<int>(std::count_if(g.Members().begin(), g.Members().end(),
-                                          [e](const auto& m) { return m.get() == e; }));
-}
 
 bool NearColor(QRgb p, int r, int g, int b, int tolerance)
 {
