@@ -198,11 +198,21 @@ void GameSession::ClickAt(QPoint at)
     Pump(10);
 }
 
+bool GameSession::PressKeyUntil(int qtKey, const std::function<bool()>& done, int maxMs)
+{
+    runtime_->Skip(300000.0);
+    QTest::keyPress(&view(), static_cast<Qt::Key>(qtKey));
+    const bool acted = PumpUntil(done, maxMs);
+    QTest::keyRelease(&view(), static_cast<Qt::Key>(qtKey));
+    Pump(5);
+    return acted;
+}
+
 void GameSession::TapKey(int qtKey)
 {
     runtime_->Skip(300000.0);
     QTest::keyPress(&view(), static_cast<Qt::Key>(qtKey));
-    Pump(45);  // at least one 33 ms tick sees the key held
+    Pump(120);  // several 33 ms ticks, yet less than the quarter second between cursor moves
     QTest::keyRelease(&view(), static_cast<Qt::Key>(qtKey));
     Pump(5);
 }

@@ -55,7 +55,10 @@ public:
     // Points at the peg and clicks there.
     bool ClickPeg(int peg);
     void ClickAt(QPoint at);
-    // Holds the key for one main tick, after the keyboard's rate limit has passed.
+    // Holds the key down, after the keyboard's rate limit has passed, until done() holds (the
+    // main tick has acted on it); false when it did not within maxMs.
+    bool PressKeyUntil(int qtKey, const std::function<bool()>& done, int maxMs = 3000);
+    // Holds the key for a few main ticks, for keys that should change nothing.
     void TapKey(int qtKey);
 
     // Saves the view's picture as build/screens/<name>.png.

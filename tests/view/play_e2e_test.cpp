@@ -46,10 +46,13 @@ protected:
     // The keyboard's way to a peg: L until the cursor stands on it, then space.
     void dropByKeys(int peg)
     {
-        for (int i = 0; i < 16 && w().PegIndex != peg; ++i)
-            s().TapKey(Qt::Key_L);
+        for (int i = 0; i < 16 && w().PegIndex != peg; ++i) {
+            const int from = w().PegIndex;
+            ASSERT_TRUE(s().PressKeyUntil(Qt::Key_L, [&] { return w().PegIndex != from; }));
+        }
         ASSERT_EQ(w().PegIndex, peg);
-        s().TapKey(Qt::Key_Space);
+        const int balls = w().ballcount;
+        ASSERT_TRUE(s().PressKeyUntil(Qt::Key_Space, [&] { return w().ballcount != balls; }));
     }
 
     // One move of the player to move, by mouse on even moves and by keys on odd ones.

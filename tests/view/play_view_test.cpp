@@ -166,10 +166,10 @@ TEST_F(PlayView, KeysActOnlyWhileTheWindowIsActive)
     EXPECT_DOUBLE_EQ(camera.Position.Z, w().mCamPos.Z);
 
     w().isFront = true;
-    s().TapKey(Qt::Key_Up);
+    EXPECT_TRUE(s().PressKeyUntil(Qt::Key_Up, [&] { return camera.Position.Z < w().mCamPos.Z; }));
     EXPECT_LT(camera.Position.Z, w().mCamPos.Z - 0.5);
     const int before = w().PegIndex;
-    s().TapKey(Qt::Key_K);
+    EXPECT_TRUE(s().PressKeyUntil(Qt::Key_K, [&] { return w().PegIndex != before; }));
     EXPECT_EQ(w().PegIndex, view::CursorNearer(before));
     EXPECT_EQ(highlighted(), w().PegIndex);
     view::ReturnHome(camera, w().mCamPos, w().mCamOrin);
@@ -194,9 +194,13 @@ TEST_F(PlayView, SpaceDropsInANetworkGameOnlyOnThisSidesTurn)
         w().NextGame();
         network->isHost = row.host;
         w().PL = row.toMove;
-        s().TapKey(Qt::Key_L);  // highlights the cursor's peg
+        const int from = w().PegIndex;
+        ASSERT_TRUE(s().PressKeyUntil(Qt::Key_L, [&] { return w().PegIndex != from; }));  // highlights it
         const double stamp = w().tt;
-        s().TapKey(Qt::Key_Space);
+        if (row.drops)
+            EXPECT_TRUE(s().PressKeyUntil(Qt::Key_Space, [&] { return w().ballcount == 1; }));
+        else
+            s().TapKey(Qt::Key_Space);
         EXPECT_EQ(w().ballcount, row.drops ? 1 : 0);
         if (!row.drops) {
             EXPECT_EQ(w().tt, stamp) << "a refused turn leaves the rate limit alone";
