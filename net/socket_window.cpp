@@ -174,7 +174,6 @@ void SocketWindow::Event_Open()
     const ScreenRect place = CentredOver(game_.MainWindowRect(), kWidth, kHeight);
     SetTop(place.top);
     SetLeft(place.left);
-    sep = kPeerSeparator;
     auto* popup = Control<QComboBox>("PopupMenu1");
     popup->addItem("Host Game: Player 1");
     popup->addItem("Join Game: Player 2");

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 class SocketWindow : public platform::Window {
@@ -20,7 +21,6 @@ public:
     ~SocketWindow() override;
 
     // --- Fields ---
-    std::string sep;                 // the separator character, U+00BB in UTF-8
     bool isHost = false;             // this side hosts and plays player 1
     std::string socketIP;            // the last address used for joining
     std::int32_t SocketState = 0;    // 0 not connected, 1 connected
