@@ -81,6 +81,23 @@ TEST_F(SocketWindowTest, HostStartsTheGameSendsItsRowsAndTakesNoSecondPeer)
     EXPECT_EQ(Side().networkGamesStarted, 1);
 }
 
+TEST_F(SocketWindowTest, HostingShowsThisMachinesAddressButKeepsTheJoinAddress)
+{
+    PlaceSocketsFile("10.9.8.7\n0\n");
+    class SocketWindow* w = SocketWindow();
+    w->Control<QComboBox>("PopupMenu1")->setCurrentIndex(0);
+    w->PushButton1_Action();
+    const auto* address = w->Control<QLineEdit>("EditField1");
+    EXPECT_EQ(address->text().toStdString(), w->TCPSocket1().LocalAddress());
+    EXPECT_FALSE(address->isEnabled());
+    EXPECT_TRUE(w->isHost);
+    w->PushButton2_Action();
+    const auto saved = ReadSocketsFile(SocketWindow::SocketsFilePath());
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->address, "10.9.8.7");
+    EXPECT_TRUE(saved->isHost);
+}
+
 TEST_F(SocketWindowTest, JoinerRetriesUntilTheHostIsUp)
 {
     PlaceSocketsFile("127.0.0.1\n0\n");
