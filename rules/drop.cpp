@@ -81,25 +81,18 @@ void GameRules::updatepiece(std::int32_t peg)
         hand3d->Position.Y = kHandOverPegs;
 }
 
-bool GameRules::PlayerDrop(std::int32_t peg)
+bool GameRules::PlayerDrop(std::int32_t peg) { return WholeMove(peg, true); }
+
+// The receiver holds the peer's lines while a move runs; one that arrives anyway is refused
+// rather than dropped into the middle of a fall.
+bool GameRules::PeerDrop(std::int32_t peg) { return WholeMove(peg, false); }
+
+bool GameRules::WholeMove(std::int32_t peg, bool send)
 {
     if (MoveInProgress())
         return false;
     MoveScope move(*this);
-    if (!droptheball(peg, true))
-        return false;
-    CodeSet1(true);
-    return true;
-}
-
-bool GameRules::PeerDrop(std::int32_t peg)
-{
-    // The receiver holds the peer's lines while a move runs; one that arrives anyway is refused
-    // rather than dropped into the middle of a fall.
-    if (!rules::IsPeg(peg) || MoveInProgress())
-        return false;
-    MoveScope move(*this);
-    if (!droptheball(peg, false))
+    if (!droptheball(peg, send))
         return false;
     CodeSet1(true);
     return true;

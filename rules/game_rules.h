@@ -142,6 +142,9 @@ private:
 
     // Drop.
     void LetBallFall(GameObj& ball, std::int32_t n);
+    // A drop asked from outside, refused while a move is in progress; when placed, its count, row
+    // test and turn follow. True when placed.
+    bool WholeMove(std::int32_t peg, bool send);
 
     // Computer player.
     bool PlayChain(bool lookAhead);
