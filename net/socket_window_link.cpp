@@ -57,7 +57,12 @@ void SocketWindow::endNetworkGame(const std::string& message)
 void SocketWindow::Timer3_Action()
 {
     HandlerScope running(*this);
-    socket_.Address = Control<QLineEdit>("EditField1")->text().trimmed().toStdString();
+    const std::string address = Control<QLineEdit>("EditField1")->text().trimmed().toStdString();
+    // An attempt still under way to the same address is let be: dropping it could drop a
+    // connection the host has just taken. A corrected address is tried at once.
+    if (socket_.Connecting() && address == socket_.Address)
+        return;
+    socket_.Address = address;
     socket_.Connect();
 }
 

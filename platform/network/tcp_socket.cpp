@@ -159,6 +159,12 @@ bool TCPSocket::IsConnected() const
     return connected_ && socket_ && socket_->state() == QAbstractSocket::ConnectedState;
 }
 
+bool TCPSocket::Connecting() const
+{
+    return socket_ && (socket_->state() == QAbstractSocket::HostLookupState ||
+                       socket_->state() == QAbstractSocket::ConnectingState);
+}
+
 std::string TCPSocket::LocalAddress() const
 {
     if (IsConnected())

@@ -41,6 +41,8 @@ public:
     // Stops listening or connecting; a connection is closed after what was written has gone.
     void Disconnect();
     bool IsConnected() const;
+    // An attempt to connect is under way (the name being looked up or the peer not answered yet).
+    bool Connecting() const;
     // This machine's address as the connection sees it, or before a connection the first
     // address another machine could reach it at (the loopback address when there is none).
     std::string LocalAddress() const;
