@@ -66,27 +66,24 @@ void BuildSceneryObjects(SceneTarget& t, SceneHost& host)
     host.SetProgress(25);
 }
 
+// A far piece of scenery seen from both sides, in the view and in the scenery group.
+std::shared_ptr<Object3D> AddFarPiece(SceneTarget& t, SceneHost& host, SceneModel model, double scale)
+{
+    auto piece = std::make_shared<Object3D>();
+    piece->AddShapeFromString(host.ModelText(model), -1);
+    piece->RenderBackFaces = true;
+    piece->Scale = scale;
+    AddToScene(t, piece, t.group2.get());
+    return piece;
+}
+
 void BuildCloudsAndWindmill(SceneTarget& t, SceneHost& host)
 {
-    auto clouds = std::make_shared<Object3D>();
-    Module1::clouds2 = clouds;
-    clouds->AddShapeFromString(host.ModelText(SceneModel::mc3), -1);
-    clouds->RenderBackFaces = true;
-    t.group2->Append(clouds);
-    clouds->Scale = 3;
-    clouds->Pitch(1.570795);
-    t.root.Append(clouds);
-
-    auto windmill = std::make_shared<Object3D>();
-    Module1::windmill = windmill;
-    windmill->AddShapeFromString(host.ModelText(SceneModel::mTOWER), -1);
-    windmill->RenderBackFaces = true;
-    t.group2->Append(windmill);
-    windmill->Scale = 2;
-    windmill->Position.Z = -120;
-    windmill->Position.Y = -10;
-    windmill->Yaw(3.14159);
-    t.root.Append(windmill);
+    Module1::clouds2 = AddFarPiece(t, host, SceneModel::mc3, 3);
+    Module1::clouds2->Pitch(1.570795);
+    Module1::windmill = AddFarPiece(t, host, SceneModel::mTOWER, 2);
+    Module1::windmill->Position = {0, -10, -120};
+    Module1::windmill->Yaw(3.14159);
 }
 
 // One unit from the camera along its view, level with it.

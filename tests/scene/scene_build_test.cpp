@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -152,6 +153,24 @@ TEST_F(SceneBuildTest, ExtraPiecesStandFarOutHidden)
     EXPECT_DOUBLE_EQ(Module1::extratables[5]->Scale, 0.6);
     for (int i : {0, 1, 4, 6})
         EXPECT_EQ(Module1::extratables[static_cast<std::size_t>(i)], nullptr) << i;
+}
+
+TEST_F(SceneBuildTest, CloudsAndWindmillStandFarOutSeenFromBothSides)
+{
+    Build();
+    const Object3D& clouds = *Module1::clouds2;
+    ExpectAt(clouds, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(clouds.Scale, 3);
+    EXPECT_TRUE(clouds.RenderBackFaces);
+    const Vector3D cloudsUp = clouds.Orientation.Transform({0, 1, 0});
+    EXPECT_NEAR(std::abs(cloudsUp.Z), 1.0, 1e-5) << "pitched a quarter turn: the layer stands upright";
+
+    const Object3D& windmill = *Module1::windmill;
+    ExpectAt(windmill, 0, -10, -120);
+    EXPECT_DOUBLE_EQ(windmill.Scale, 2);
+    EXPECT_TRUE(windmill.RenderBackFaces);
+    const Vector3D windmillForward = windmill.Orientation.Transform({0, 0, 1});
+    EXPECT_NEAR(windmillForward.Z, -1.0, 1e-5) << "yawed half a turn: it faces the table";
 }
 
 struct SceneryRow {
