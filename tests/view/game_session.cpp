@@ -160,17 +160,21 @@ QPoint GameSession::PixelShowing(const platform::Object3D* obj) const
 }
 
 // The view hears a move only when the pointer really moves, so it comes from a neighbouring
-// pixel that shows the same thing.
+// pixel, one that shows the same thing where there is one.
 void GameSession::PointAt(QPoint at)
 {
     const auto seen = view().FindObject(at.x(), at.y());
+    QPoint from = at + QPoint(1, 0);
     for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-        const QPoint from = at + step;
-        if (view().FindObject(from.x(), from.y()) == seen) {
-            QTest::mouseMove(&view(), from);
+        if (view().FindObject(at.x() + step.x(), at.y() + step.y()) == seen) {
+            from = at + step;
             break;
         }
     }
+    // Each move is delivered before the next: queued moves are merged, and a merged move that
+    // ends where the pointer already was is dropped.
+    QTest::mouseMove(&view(), from);
+    Pump(5);
     QTest::mouseMove(&view(), at);
     Pump(10);
 }
