@@ -1,6 +1,7 @@
 #include "appearance/coloured_objects.h"
 
 #include "appearance/recolour.h"
+#include "fake_runtime.h"
 #include "platform/runtime.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +18,6 @@ const std::string kModel =
 constexpr Color kC1 = RGB(255, 0, 0);
 constexpr Color kC2 = RGB(0, 0, 255);
 constexpr Color kC3 = RGB(255, 255, 0);
-
-class YieldRuntime final : public platform::Runtime {
-public:
-    double Rnd() override { return 0.0; }
-    std::int64_t Ticks() override { return 0; }
-    double Microseconds() override { return 0.0; }
-    void DoEvents() override
-    {
-        if (onYield)
-            onYield();
-    }
-    std::function<void()> onYield;
-};
 
 glm::vec4 colourOf(const platform::Object3D& o, int shape)
 {
@@ -275,7 +263,7 @@ TEST_F(RebuildTest, RebuildingTwiceWithTheSameColoursReusesTheSameShapes)
 
 TEST_F(RebuildTest, ARequestDuringAYieldWaitsAndTheLastColoursWin)
 {
-    YieldRuntime runtime;
+    FakeRuntime runtime;
     int nested = 0;
     runtime.onYield = [&] {
         // A colour change and then a transparency change arrive while the score texts are written.

@@ -1,5 +1,6 @@
 #include "appearance/recolour.h"
 
+#include "fake_runtime.h"
 #include "platform/runtime.h"
 
 #include <gtest/gtest.h>
@@ -13,19 +14,6 @@ namespace {
 // Two groups left open before the attribute, as the model texts are written.
 const std::string kHead = "Container ( TriMesh ( 3 1 ) Container ( AttributeSet ( ) D";
 const std::string kModel = kHead + "iffuseColor ( 0.5 0.5 0.5 ) ) )\n";
-
-class RecordingRuntime final : public platform::Runtime {
-public:
-    double Rnd() override { return 0.0; }
-    std::int64_t Ticks() override { return 0; }
-    double Microseconds() override { return 0.0; }
-    void DoEvents() override
-    {
-        if (onYield)
-            onYield();
-    }
-    std::function<void()> onYield;
-};
 
 struct ChannelRow {
     const char* name;
@@ -139,7 +127,7 @@ TEST(ScoreColours, YieldsAfterEachOfTheFiveTexts)
     Module1::Score3DMF.fill(kModel);
     const std::string coloured = kHead + "iffuseColor ( 0 0 1 )))";
     std::vector<int> colouredAtYield;
-    RecordingRuntime runtime;
+    FakeRuntime runtime;
     runtime.onYield = [&] {
         int n = 0;
         for (const auto& text : Module1::Score3DMF)
