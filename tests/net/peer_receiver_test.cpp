@@ -104,13 +104,22 @@ INSTANTIATE_TEST_SUITE_P(
         ActionCase{"BinaryBytes", {}, std::string("\x00\xff\xC2\xBB\x01\r", 6), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PeerReceiver, TwoLinesInOneReadAreHandledOnePerStepInOrder)
-{
+// A host with the peer (player 2) to move; a test changes what its case needs.
+class PeerReceiverTest : public ::testing::Test {
+protected:
+    PeerReceiverTest()
+    {
+        side.playerToMove = 2;
+        receiver.isHost = true;
+    }
+
     FakeNetGameSide side;
-    side.playerToMove = 2;
     FakePeerWait wait;
-    PeerReceiver receiver(side, wait);
-    receiver.isHost = true;
+    PeerReceiver receiver{side, wait};
+};
+
+TEST_F(PeerReceiverTest, TwoLinesInOneReadAreHandledOnePerStepInOrder)
+{
     ASSERT_TRUE(receiver.Receive(Line(PeerMessage::DropBall, 3) + Line(PeerMessage::GameOverClick)));
 
     receiver.ParseStep();
@@ -120,13 +129,8 @@ TEST(PeerReceiver, TwoLinesInOneReadAreHandledOnePerStepInOrder)
     EXPECT_TRUE(receiver.GotGameOverClick);
 }
 
-TEST(PeerReceiver, ALineSplitAcrossReadsWaitsForItsEnd)
+TEST_F(PeerReceiverTest, ALineSplitAcrossReadsWaitsForItsEnd)
 {
-    FakeNetGameSide side;
-    side.playerToMove = 2;
-    FakePeerWait wait;
-    PeerReceiver receiver(side, wait);
-    receiver.isHost = true;
     const std::string line = Line(PeerMessage::DropBall, 9);
     for (std::size_t cut = 1; cut < line.size(); ++cut) {
         SCOPED_TRACE(cut);
@@ -141,14 +145,9 @@ TEST(PeerReceiver, ALineSplitAcrossReadsWaitsForItsEnd)
     }
 }
 
-TEST(PeerReceiver, HoldsLinesWhileAMoveIsInProgress)
+TEST_F(PeerReceiverTest, HoldsLinesWhileAMoveIsInProgress)
 {
-    FakeNetGameSide side;
-    side.playerToMove = 2;
     side.busy = true;
-    FakePeerWait wait;
-    PeerReceiver receiver(side, wait);
-    receiver.isHost = true;
     ASSERT_TRUE(receiver.Receive(Line(PeerMessage::DropBall, 1)));
     receiver.ParseStep();
     EXPECT_TRUE(side.drops.empty());
@@ -157,11 +156,8 @@ TEST(PeerReceiver, HoldsLinesWhileAMoveIsInProgress)
     EXPECT_EQ(side.drops, std::vector<std::int32_t>{1});
 }
 
-TEST(PeerReceiver, HoldsLinesWhileTheRowsMessageIsShowing)
+TEST_F(PeerReceiverTest, HoldsLinesWhileTheRowsMessageIsShowing)
 {
-    FakeNetGameSide side;
-    FakePeerWait wait;
-    PeerReceiver receiver(side, wait);
     receiver.isHost = false;
     side.playerToMove = 1;
     // The modal box keeps the event loop, and so the parse timer, running.
@@ -178,14 +174,9 @@ TEST(PeerReceiver, HoldsLinesWhileTheRowsMessageIsShowing)
     EXPECT_EQ(side.drops, std::vector<std::int32_t>{4});
 }
 
-TEST(PeerReceiver, WhileWaitingOnlyThePeersClickIsTakenAndItEndsTheWait)
+TEST_F(PeerReceiverTest, WhileWaitingOnlyThePeersClickIsTakenAndItEndsTheWait)
 {
-    FakeNetGameSide side;
-    FakePeerWait wait;
     wait.waiting = true;
-    side.playerToMove = 2;
-    PeerReceiver receiver(side, wait);
-    receiver.isHost = true;
     ASSERT_TRUE(receiver.Receive(Line(PeerMessage::DropBall, 6) + Line(PeerMessage::GameOverClick) +
                                  Line(PeerMessage::DropBall, 7)));
     receiver.ParseStep();
@@ -198,23 +189,17 @@ TEST(PeerReceiver, WhileWaitingOnlyThePeersClickIsTakenAndItEndsTheWait)
     EXPECT_EQ(side.drops, std::vector<std::int32_t>{6});
 }
 
-TEST(PeerReceiver, TheClickEndsAWaitWithoutBeingNotedForLater)
+TEST_F(PeerReceiverTest, TheClickEndsAWaitWithoutBeingNotedForLater)
 {
-    FakeNetGameSide side;
-    FakePeerWait wait;
     wait.waiting = true;
-    PeerReceiver receiver(side, wait);
     ASSERT_TRUE(receiver.Receive(Line(PeerMessage::GameOverClick)));
     receiver.ParseStep();
     EXPECT_EQ(wait.waitsEnded, 1);
     EXPECT_FALSE(receiver.GotGameOverClick);
 }
 
-TEST(PeerReceiver, RefusesBytesBeyondTheLineBound)
+TEST_F(PeerReceiverTest, RefusesBytesBeyondTheLineBound)
 {
-    FakeNetGameSide side;
-    FakePeerWait wait;
-    PeerReceiver receiver(side, wait);
     EXPECT_FALSE(receiver.Receive(std::string(PeerReceiveBuffer::kMaxPendingLine + 1, 'A')));
 }
 
