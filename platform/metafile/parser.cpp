@@ -45,8 +45,7 @@ void Parser::readHeader()
     const Token t = tok_.Peek();
     if (t.kind == TokenKind::Word && t.text == "3DMetafile") {
         tok_.Next();
-        expectOpen("3DMetafile");
-        skipToClose();
+        skipBody("3DMetafile");
     } else {
         messages_.push_back("line " + std::to_string(t.line) + ": expected the 3DMetafile header");
     }
@@ -89,18 +88,16 @@ void Parser::readListItems(Scope& scope, ListEnd end, ListState& list)
         }
         const std::string_view name = objectName(t);
         if (name == "EndGroup") {
-            expectOpen(name);
-            skipToClose();
+            skipBody(name);
             if (end == ListEnd::EndGroup)
                 break;
             messages_.push_back("line " + std::to_string(t.line) + ": EndGroup without BeginGroup");
             continue;
         }
         if (name == "BeginGroup") {
-            expectOpen(name);
-            skipToClose();
+            skipBody(name);
             Scope inner = scope;
-            inner.attributes = list.local.Over(list.inherited);
+            inner.attributes = list.InScope();
             readList(inner, ListEnd::EndGroup);
             continue;
         }
@@ -122,8 +119,7 @@ void Parser::readObject(std::string_view name, Scope& scope)
     } else if (name == "Reference") {
         followReference([&] { readObject(objectName(tok_.Next()), scope); });
     } else {
-        expectOpen(name);
-        skipToClose();
+        skipBody(name);
     }
 }
 
@@ -144,36 +140,26 @@ void Parser::readContainer(Scope& scope)
         }
         addGeometry(std::move(piece), scope, own);
     } else if (first == "AttributeSet") {
-        expectOpen(first);
-        skipToClose();
+        skipBody(first);
         Attributes set;
         readAttributeSetBody(set);
         ListState& list = *lists_.back();
         list.local = set.Over(list.local);
-        scope.attributes = list.local.Over(list.inherited);
+        scope.attributes = list.InScope();
     } else if (isGroupObject(first)) {
-        expectOpen(first);
-        skipToClose();
+        skipBody(first);
         Scope inner = scope;
-        inner.attributes = lists_.back()->local.Over(lists_.back()->inherited);
+        inner.attributes = lists_.back()->InScope();
         readList(inner, ListEnd::Close);
     } else {
-        expectOpen(first);
-        skipToClose();
+        skipBody(first);
         skipToClose();
     }
 }
 
 void Parser::readGeometryChildren(Piece& piece, Attributes& own)
 {
-    for (;;) {
-        const Token t = tok_.Next();
-        if (t.kind == TokenKind::Close)
-            return;
-        if (t.kind == TokenKind::End)
-            failAt(t.line, "missing ')' at the end of the text");
-        readContainerChild(objectName(t), piece, own);
-    }
+    readUntilClose([&](std::string_view name) { readContainerChild(name, piece, own); });
 }
 
 void Parser::readContainerChild(std::string_view name, Piece& piece, Attributes& own)
@@ -186,8 +172,7 @@ void Parser::readContainerChild(std::string_view name, Piece& piece, Attributes&
     } else if (name == "Container" && tok_.Peek().kind == TokenKind::Open) {
         expectOpen(name);
         const std::string_view first = objectName(tok_.Next());
-        expectOpen(first);
-        skipToClose();
+        skipBody(first);
         if (first == "AttributeSet")
             readAttributeSetBody(own);
         else
@@ -195,34 +180,25 @@ void Parser::readContainerChild(std::string_view name, Piece& piece, Attributes&
     } else if (name == "Reference") {
         followReference([&] { readContainerChild(objectName(tok_.Next()), piece, own); });
     } else {
-        expectOpen(name);
-        skipToClose();
+        skipBody(name);
     }
 }
 
 void Parser::readAttributeSetBody(Attributes& into)
 {
-    for (;;) {
-        const Token t = tok_.Next();
-        if (t.kind == TokenKind::Close)
-            return;
-        if (t.kind == TokenKind::End)
-            failAt(t.line, "missing ')' at the end of the text");
-        const std::string_view name = objectName(t);
-        if (isAttribute(name)) {
+    readUntilClose([&](std::string_view name) {
+        if (isAttribute(name))
             readAttribute(name, into);
-        } else {
-            expectOpen(name);
-            skipToClose();
-        }
-    }
+        else
+            skipBody(name);
+    });
 }
 
 void Parser::setAttribute(Scope& scope, std::string_view name)
 {
     ListState& list = *lists_.back();
     readAttribute(name, list.local);
-    scope.attributes = list.local.Over(list.inherited);
+    scope.attributes = list.InScope();
 }
 
 void Parser::addGeometry(Piece piece, const Scope& scope, const Attributes& own)
@@ -233,7 +209,7 @@ void Parser::addGeometry(Piece piece, const Scope& scope, const Attributes& own)
 
 void Parser::flush(ListState& list)
 {
-    const Attributes outer = list.local.Over(list.inherited);
+    const Attributes outer = list.InScope();
     for (const Pending& p : list.pending) {
         if (!builder_.Add(p.piece, p.transform, p.atTime.Over(outer))) {
             messages_.push_back("the shape holds more than " + std::to_string(MeshBuilder::kMaxTriangles) +

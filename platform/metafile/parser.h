@@ -48,6 +48,9 @@ private:
         Attributes inherited; // from enclosing groups
         Attributes local;     // set in this group so far
         std::vector<Pending> pending;
+
+        // What an object read now takes: this group's settings over those around it.
+        Attributes InScope() const { return local.Over(inherited); }
     };
     enum class ListEnd { EndOfText, EndGroup, Close };
 
@@ -71,6 +74,19 @@ private:
         const std::size_t start = tok_.Save().pos;
         read();
         leaveReference(back, start);
+    }
+    // Hands each object up to the ')' that closes the one being read to `read`, by name.
+    template <typename Read>
+    void readUntilClose(Read read)
+    {
+        for (;;) {
+            const Token t = tok_.Next();
+            if (t.kind == TokenKind::Close)
+                return;
+            if (t.kind == TokenKind::End)
+                failAt(t.line, "missing ')' at the end of the text");
+            read(objectName(t));
+        }
     }
     Tokenizer::Mark enterReference();
     void leaveReference(Tokenizer::Mark back, std::size_t start);
@@ -96,6 +112,8 @@ private:
     void expectOpen(std::string_view after);
     void expectClose(std::string_view in);
     void skipToClose();
+    // An object whose body is not used: its '(' and everything up to its ')'.
+    void skipBody(std::string_view name);
     double number(std::string_view in);
     std::uint32_t count(std::string_view in);
     glm::vec3 vec3(std::string_view in);

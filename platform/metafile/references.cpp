@@ -59,6 +59,12 @@ void Parser::skipToClose()
     }
 }
 
+void Parser::skipBody(std::string_view name)
+{
+    expectOpen(name);
+    skipToClose();
+}
+
 double Parser::number(std::string_view in)
 {
     double v = 0.0;
