@@ -12,13 +12,16 @@ settings="$home/.local/share/Quorvel/quorvel3d.ini"
 run_and_quit() {
     HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= "$program" >"$home/out.log" 2>&1 &
     local pid=$!
+    # The main window's native window can be replaced while it goes full screen, so a window found
+    # a moment ago may be gone: find it, focus it and press Ctrl+Q again until the program ends.
     local window
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvel 3d$' | head -1)
-    xdotool windowfocus --sync "$window"
-    xdotool key ctrl+q
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
+        window=$(xdotool search --onlyvisible --name '^Quorvel 3d$' 2>/dev/null | tail -1 || true)
+        if [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null; then
+            xdotool key ctrl+q 2>/dev/null || true
+        fi
+        sleep 0.2
     done
     if kill -0 "$pid" 2>/dev/null; then
         kill "$pid"
