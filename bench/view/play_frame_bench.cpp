@@ -4,12 +4,10 @@
 #include "../../tests/view/game_session.h"
 
 #include "app/window1.h"
+#include "bench/display_bench_main.h"
 #include "platform/view3d/zeph3dspace.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QSurfaceFormat>
 
 #include <memory>
 
@@ -44,8 +42,14 @@ class Window1* sizedWindow(benchmark::State& state)
     return &w;
 }
 
-// Render and present alone, with a turn of the board each frame (as the arrow keys give) so no
-// two frames are alike.
+// A small turn of the board, as the arrow keys give, so that no two frames are alike.
+void turnBoard(class Window1& w)
+{
+    w.mBoardGroup->Yaw(0.01);
+    w.mBoardGroup->Update();
+}
+
+// Render and present alone, the board turning each frame.
 void BM_PlayFrame(benchmark::State& state)
 {
     class Window1* w = sizedWindow(state);
@@ -53,8 +57,7 @@ void BM_PlayFrame(benchmark::State& state)
         return;
     auto& view = *w->GameView();
     for (auto _ : state) {
-        w->mBoardGroup->Yaw(0.01);
-        w->mBoardGroup->Update();
+        turnBoard(*w);
         view.Update();
     }
     state.counters["view_w"] = view.width();
@@ -70,8 +73,7 @@ void BM_PlayTickFrame(benchmark::State& state)
         return;
     auto& view = *w->GameView();
     for (auto _ : state) {
-        w->mBoardGroup->Yaw(0.01);
-        w->mBoardGroup->Update();
+        turnBoard(*w);
         w->DisplayTurnIndicator();
         w->Culling();
         view.Update();
@@ -85,16 +87,5 @@ BENCHMARK(BM_PlayTickFrame)->Args({640, 480})->Args({1920, 1080})->Unit(benchmar
 
 int main(int argc, char** argv)
 {
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setDepthBufferSize(24);
-    QSurfaceFormat::setDefaultFormat(format);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    startPlay();
-    benchmark::RunSpecifiedBenchmarks();
-    session.reset();
-    benchmark::Shutdown();
-    return 0;
+    return RunDisplayBenchmarks(argc, argv, startPlay, [] { session.reset(); });
 }

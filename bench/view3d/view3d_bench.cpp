@@ -2,12 +2,12 @@
 // Needs a display (Xvfb): scripts/with-display.sh build-3d/bench/view3d/bench_view3d
 #include "platform/view3d/zeph3dspace.h"
 
+#include "bench/display_bench_main.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QSurfaceFormat>
 #include <QTest>
 
 #include <cmath>
@@ -83,16 +83,4 @@ BENCHMARK(BM_FindObject)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setDepthBufferSize(24);
-    QSurfaceFormat::setDefaultFormat(format);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunDisplayBenchmarks(argc, argv); }
