@@ -5,6 +5,7 @@
 #include "appearance/color_change.h"
 #include "appearance/coloured_objects.h"
 #include "appearance/swatch_oval.h"
+#include "platform/gui/dialog_controls.h"
 #include "platform/gui/implicit_window.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/system.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <cstdio>
 
@@ -66,23 +66,11 @@ QLabel* makeCaption(QWidget* parent, const char* name, const char* text, QRect w
     label->setObjectName(QString::fromUtf8(name));
     label->setGeometry(where);
     label->setAlignment(Qt::AlignCenter);
-    QFont font = label->font();
-    font.setPointSize(12);
+    QFont font = platform::SystemFont();
     font.setBold(true);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: black; background: transparent"));
     return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, QRect where)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setGeometry(where);
-    QFont font = button->font();
-    font.setPointSize(12);
-    button->setFont(font);
-    return button;
 }
 
 platform::ImplicitWindow<ColorWindow>& instance()
@@ -96,13 +84,7 @@ platform::ImplicitWindow<ColorWindow>& instance()
 ColorWindow::ColorWindow()
 {
     SetTitle("Choose Colors...");
-    SetFrame(platform::FrameKind::MovableModal);
-    SetCloseButton(false);
-    SetMinimizeButton(false);
-    SetMaximizeButton(false);
-    SetResizeable(false);
-    SetWidth(354);
-    SetHeight(185);
+    platform::SetFixedDialog(*this, platform::FrameKind::MovableModal, 354, 185);
     SetBackColor(true, kBackColor);
 
     SelectColor = [this](Color& c, const std::string& prompt) { return pickWithDialog(Widget(), c, prompt); };
@@ -121,9 +103,9 @@ ColorWindow::ColorWindow()
     new SwatchOval(content, "Oval3", QRect(70, 60, 50, 50), RGB(0, 0, 0));
     auto* oval1 = new SwatchOval(content, "Oval1", QRect(67, 57, 50, 50), RGB(255, 255, 255));
     auto* oval2 = new SwatchOval(content, "Oval2", QRect(231, 57, 50, 50), RGB(255, 255, 255));
-    auto* randomize = makeButton(content, "PushButton3", "Randomize", QRect(33, 127, 104, 20));
-    auto* close = makeButton(content, "PushButton4", "Close", QRect(241, 127, 80, 20));
-    auto* reset = makeButton(content, "PushButton1", "Reset", QRect(149, 127, 80, 20));
+    auto* randomize = platform::AddPushButton(content, "PushButton3", "Randomize", QRect(33, 127, 104, 20));
+    auto* close = platform::AddPushButton(content, "PushButton4", "Close", QRect(241, 127, 80, 20));
+    auto* reset = platform::AddPushButton(content, "PushButton1", "Reset", QRect(149, 127, 80, 20));
     makeCaption(content, "StaticText1", "Player #1", QRect(42, 31, 100, 20));
     makeCaption(content, "StaticText2", "Player #2", QRect(206, 31, 100, 20));
     new SwatchOval(content, "Oval5", QRect(152, 60, 50, 50), RGB(0, 0, 0));
@@ -137,10 +119,7 @@ ColorWindow::ColorWindow()
     QObject::connect(reset, &QPushButton::clicked, reset, [this] { PushButton1_Action(); });
     QObject::connect(close, &QPushButton::clicked, close, [this] { PushButton4_Action(); });
     close->setDefault(true);
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), Widget());
-        QObject::connect(shortcut, &QShortcut::activated, close, &QPushButton::click);
-    }
+    platform::PressOnDialogKeys(*this, close);
 }
 
 void ColorWindow::Event_Open()

@@ -3,12 +3,12 @@
 #include "app/pending_services.h"
 #include "appearance/color_change.h"
 #include "appearance/color_window.h"
+#include "platform/gui/dialog_controls.h"
 #include "platform/gui/implicit_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSlider>
 
 #include <algorithm>
@@ -31,13 +31,7 @@ platform::ImplicitWindow<TransparencyWindow>& instance()
 TransparencyWindow::TransparencyWindow()
 {
     SetTitle("Ball Transparency");
-    SetFrame(platform::FrameKind::MovableModal);
-    SetCloseButton(true);
-    SetMinimizeButton(false);
-    SetMaximizeButton(false);
-    SetResizeable(false);
-    SetWidth(374);
-    SetHeight(113);
+    platform::SetFixedDialog(*this, platform::FrameKind::MovableModal, 374, 113, true);
     ColorChange = Module1::DoColorChange;
 
     QWidget* content = Content();
@@ -65,18 +59,10 @@ TransparencyWindow::TransparencyWindow()
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: black"));
 
-    auto* done = new QPushButton(QStringLiteral("Done"), content);
-    done->setObjectName(QStringLiteral("PushButton1"));
-    done->setGeometry(153, 77, 69, 20);
-    QFont buttonFont = done->font();
-    buttonFont.setPointSize(12);
-    done->setFont(buttonFont);
+    auto* done = platform::AddPushButton(content, "PushButton1", "Done", QRect(153, 77, 69, 20));
     done->setDefault(true);
     QObject::connect(done, &QPushButton::clicked, done, [this] { PushButton1_Action(); });
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), Widget());
-        QObject::connect(shortcut, &QShortcut::activated, done, &QPushButton::click);
-    }
+    platform::PressOnDialogKeys(*this, done);
 
     Slider1_Open();
     QObject::connect(slider, &QSlider::valueChanged, slider, [this] { Slider1_ValueChanged(); });

@@ -3,6 +3,7 @@
 #include "net/game_over_handshake.h"
 #include "net/net_game_side.h"
 #include "net/socket_window.h"
+#include "platform/gui/dialog_controls.h"
 #include "platform/gui/implicit_window.h"
 
 #include <QGroupBox>
@@ -20,24 +21,11 @@ platform::ImplicitWindow<FrmWait>& instance()
     return window;
 }
 
-QFont SystemFont()
-{
-    QFont font;
-    font.setPointSize(12);
-    return font;
-}
-
 }  // namespace
 
 FrmWait::FrmWait()
 {
-    SetFrame(platform::FrameKind::PlainBox);
-    SetWidth(kWidth);
-    SetHeight(kHeight);
-    SetResizeable(false);
-    SetCloseButton(false);
-    SetMinimizeButton(false);
-    SetMaximizeButton(false);
+    platform::SetFixedDialog(*this, platform::FrameKind::PlainBox, kWidth, kHeight);
 
     QWidget* content = Content();
     auto* group = new QGroupBox(content);
@@ -47,12 +35,9 @@ FrmWait::FrmWait()
     auto* text = new QLabel("Waiting for network player...", content);
     text->setObjectName("StaticText1");
     text->setGeometry(37, 31, 261, 20);
-    text->setFont(SystemFont());
+    text->setFont(platform::SystemFont());
 
-    auto* cancel = new QPushButton("Cancel", content);
-    cancel->setObjectName("PushButton1");
-    cancel->setGeometry(133, 65, 69, 20);
-    cancel->setFont(SystemFont());
+    auto* cancel = platform::AddPushButton(content, "PushButton1", "Cancel", QRect(133, 65, 69, 20));
     cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     QObject::connect(cancel, &QPushButton::clicked, [this] { PushButton1_Action(); });
 }

@@ -4,6 +4,7 @@
 #include "net/frm_wait.h"
 #include "net/sockets_file.h"
 #include "platform/files/folder_item.h"
+#include "platform/gui/dialog_controls.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/timer.h"
 
@@ -28,13 +29,6 @@ std::uint16_t& gamePort()
 {
     static std::uint16_t port = SocketWindow::kGamePort;
     return port;
-}
-
-QFont SystemFont()
-{
-    QFont font;
-    font.setPointSize(12);
-    return font;
 }
 
 // The "?" label answers a press and shows the help on release.
@@ -83,13 +77,7 @@ SocketWindow::SocketWindow(NetGameSide& game)
     : game_(game), wait_(std::make_unique<WaitWindowView>()), receiver_(game, *wait_)
 {
     SetTitle("Network Configuration");
-    SetFrame(platform::FrameKind::Document);
-    SetWidth(kWidth);
-    SetHeight(kHeight);
-    SetResizeable(false);
-    SetCloseButton(false);
-    SetMinimizeButton(false);
-    SetMaximizeButton(false);
+    platform::SetFixedDialog(*this, platform::FrameKind::Document, kWidth, kHeight);
     createControls();
     socket_.Connected = [this] { TCPSocket1_Connected(); };
     socket_.Error = [this] { TCPSocket1_Error(); };
@@ -120,18 +108,18 @@ void SocketWindow::createControls()
     auto* popup = new QComboBox(content);
     popup->setObjectName("PopupMenu1");
     popup->setGeometry(31, 37, 218, 20);
-    popup->setFont(SystemFont());
+    popup->setFont(platform::SystemFont());
 
     auto* label = new QLabel("Host IP:", content);
     label->setObjectName("StaticText1");
     label->setGeometry(34, 72, 45, 14);
-    label->setFont(SystemFont());
+    label->setFont(platform::SystemFont());
     label->setEnabled(false);
 
     auto* address = new QLineEdit(content);
     address->setObjectName("EditField1");
     address->setGeometry(82, 66, 152, 22);
-    address->setFont(SystemFont());
+    address->setFont(platform::SystemFont());
     address->setEnabled(false);
 
     auto* help = new HelpLabel(content, [this] { StaticText3_MouseUp(); });
@@ -145,21 +133,15 @@ void SocketWindow::createControls()
     auto* status = new QLabel("Connecting...", content);
     status->setObjectName("StaticText2");
     status->setGeometry(23, 89, 221, 20);
-    status->setFont(SystemFont());
+    status->setFont(platform::SystemFont());
     status->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     status->hide();
 
-    auto* cancel = new QPushButton("Cancel", content);
-    cancel->setObjectName("PushButton2");
-    cancel->setGeometry(31, 113, 60, 22);
-    cancel->setFont(SystemFont());
+    auto* cancel = platform::AddPushButton(content, "PushButton2", "Cancel", QRect(31, 113, 60, 22));
     cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     QObject::connect(cancel, &QPushButton::clicked, [this] { PushButton2_Action(); });
 
-    auto* connect = new QPushButton("Connect", content);
-    connect->setObjectName("PushButton1");
-    connect->setGeometry(166, 113, 83, 22);
-    connect->setFont(SystemFont());
+    auto* connect = platform::AddPushButton(content, "PushButton1", "Connect", QRect(166, 113, 83, 22));
     connect->setDefault(true);
     connect->setAutoDefault(true);
     QObject::connect(connect, &QPushButton::clicked, [this] { PushButton1_Action(); });

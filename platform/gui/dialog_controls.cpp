@@ -1,0 +1,43 @@
+#include "platform/gui/dialog_controls.h"
+
+#include <QPushButton>
+#include <QShortcut>
+
+namespace platform {
+
+void SetFixedDialog(Window& window, FrameKind frame, int width, int height, bool closeButton)
+{
+    window.SetFrame(frame);
+    window.SetCloseButton(closeButton);
+    window.SetMinimizeButton(false);
+    window.SetMaximizeButton(false);
+    window.SetResizeable(false);
+    window.SetWidth(width);
+    window.SetHeight(height);
+}
+
+QFont SystemFont()
+{
+    QFont font;
+    font.setPointSize(12);
+    return font;
+}
+
+QPushButton* AddPushButton(QWidget* parent, const char* name, const char* caption, QRect where)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(where);
+    button->setFont(SystemFont());
+    return button;
+}
+
+void PressOnDialogKeys(Window& window, QPushButton* button)
+{
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), window.Widget());
+        QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    }
+}
+
+}  // namespace platform
