@@ -50,7 +50,8 @@ void SceneRenderer::Render(const std::vector<std::shared_ptr<Object3D>>& objects
     if (!Ready())
         return;
 
-    std::vector<Item> solid, seeThrough;
+    solid_.clear();
+    seeThrough_.clear();
     for (const auto& object : objects) {
         if (object->Shape < 0 || object->Shape >= object->ShapeCount())
             continue;
@@ -59,13 +60,13 @@ void SceneRenderer::Render(const std::vector<std::shared_ptr<Object3D>>& objects
             continue;
         const GpuMesh& mesh = cache_.Get(shape);
         Item item{object.get(), &mesh, shape.get(), glm::mat4(view * object->ModelMatrix())};
-        (mesh.blended ? seeThrough : solid).push_back(item);
+        (mesh.blended ? seeThrough_ : solid_).push_back(item);
     }
     // View-space z grows toward the viewer. Solid shapes near to far, so hidden pixels fail the
     // depth test before they are shaded; see-through shapes far to near, so each blends over
     // what lies behind it.
-    std::sort(solid.begin(), solid.end(), [](const Item& a, const Item& b) { return a.modelView[3].z > b.modelView[3].z; });
-    std::sort(seeThrough.begin(), seeThrough.end(),
+    std::sort(solid_.begin(), solid_.end(), [](const Item& a, const Item& b) { return a.modelView[3].z > b.modelView[3].z; });
+    std::sort(seeThrough_.begin(), seeThrough_.end(),
               [](const Item& a, const Item& b) { return a.modelView[3].z < b.modelView[3].z; });
 
     program_.bind();
@@ -75,12 +76,12 @@ void SceneRenderer::Render(const std::vector<std::shared_ptr<Object3D>>& objects
     gl_.glFrontFace(GL_CCW);
     gl_.glCullFace(GL_BACK);
     gl_.glDisable(GL_BLEND);
-    for (const Item& item : solid)
+    for (const Item& item : solid_)
         draw(item);
     gl_.glEnable(GL_BLEND);
     gl_.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl_.glDepthMask(GL_FALSE);
-    for (const Item& item : seeThrough)
+    for (const Item& item : seeThrough_)
         draw(item);
     gl_.glDepthMask(GL_TRUE);
     gl_.glDisable(GL_BLEND);

@@ -43,6 +43,8 @@ private:
     QOpenGLShaderProgram program_;
     MeshCache cache_;
     QString error_;
+    // The frame's draw lists, kept so that their storage is reused from frame to frame.
+    std::vector<Item> solid_, seeThrough_;
     struct Locations {
         int modelView = -1, projection = -1, texture = -1, textured = -1, specular = -1, shininess = -1;
         int lightDirection = -1, ambient = -1, flood = -1;
