@@ -29,7 +29,9 @@ const GpuMesh& MeshCache::Get(const std::shared_ptr<const ShapeData>& shape)
 {
     auto it = meshes_.find(shape.get());
     if (it != meshes_.end()) {
-        if (it->second.shape.lock() == shape)
+        // Same owner, same shape: this test runs for every object of every frame and, unlike
+        // lock(), touches no reference count.
+        if (!it->second.shape.owner_before(shape) && !shape.owner_before(it->second.shape))
             return it->second;
         release(it->second); // the address now belongs to a new shape
         meshes_.erase(it);

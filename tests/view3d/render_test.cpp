@@ -1,6 +1,9 @@
 // What the renderer draws, read back from the framebuffer.
 #include "view_fixture.h"
 
+#include <new>
+#include <string>
+
 using namespace view3d_test;
 
 namespace {
@@ -122,6 +125,35 @@ TEST_F(ViewTest, ClonesShareOneUploadAndGoneShapesAreFreed)
     ball.reset();
     view->grabFramebuffer();
     EXPECT_EQ(view->UploadedShapeCount(), 0u);
+}
+
+TEST_F(ViewTest, ANewShapeWhereAGoneOneLayIsUploadedAfresh)
+{
+    // Both shapes in one place in memory, so the cache meets the new one at the old one's address
+    // before the old one's upload has been swept.
+    alignas(platform::ShapeData) static unsigned char storage[sizeof(platform::ShapeData)];
+    const auto placed = [](const std::string& rgb) {
+        const auto read = Ball(rgb, 0, 0, 0)->ShapeAt(0);
+        return std::shared_ptr<const platform::ShapeData>(new (storage) platform::ShapeData(*read),
+                                                          [](const platform::ShapeData* s) { s->~ShapeData(); });
+    };
+    const auto showing = [&](const std::string& rgb) {
+        auto ball = std::make_shared<platform::Object3D>();
+        ball->AddShape(placed(rgb));
+        ball->Position = platform::Vector3D(0, 5, 10);
+        ball->Scale = 2.0;
+        return ball;
+    };
+    auto red = showing("1 0 0");
+    Add(red);
+    ASSERT_GT(Centre().red(), 150);
+    view->Objects()->Remove(red);
+    red.reset();
+
+    Add(showing("0 1 0"));
+    const QColor c = Centre();
+    EXPECT_GT(c.green(), 150);
+    EXPECT_LT(c.red(), 20);
 }
 
 }  // namespace
