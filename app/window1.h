@@ -154,6 +154,7 @@ private:
     void centreOnScreen();
     void restoreOptions();
     void restoreWindowPlace();
+    void keepOnScreen();
     void storeOptions();
 };
 

@@ -110,6 +110,33 @@ TEST_F(Window1Test, WindowedStartTakesTheStoredPlace)
     EXPECT_EQ(w.Height(), 380);
 }
 
+struct StoredPlace {
+    const char* name;
+    const char* screen;  // the Screen section's keys
+};
+
+class StoredPlaceTest : public Window1Test, public ::testing::WithParamInterface<StoredPlace> {};
+
+// A damaged file or one written on a larger screen still opens the window where it can be reached.
+TEST_P(StoredPlaceTest, WindowedStartStaysWhollyOnTheScreen)
+{
+    writeSettings(std::string("[Options]\rFullScreen=0\r[Screen]\r") + GetParam().screen);
+    class Window1& w = openWindow();
+    EXPECT_GE(w.Top(), 0);
+    EXPECT_GE(w.Left(), 0);
+    EXPECT_LE(w.Top() + w.Height(), ScreenHeight());
+    EXPECT_LE(w.Left() + w.Width(), ScreenWidth());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, StoredPlaceTest,
+    ::testing::Values(StoredPlace{"FarAbove", "Top=-50000\rLeft=zz\rWidth=500\rHeight=380\r"},
+                      StoredPlace{"FarRightAndBelow", "Top=90000\rLeft=70000\rWidth=500\rHeight=380\r"},
+                      StoredPlace{"PartlyOffTheLeft", "Top=10\rLeft=-300\rWidth=500\rHeight=380\r"},
+                      StoredPlace{"LargerThanTheScreen", "Top=0\rLeft=0\rWidth=100000\rHeight=90000\r"},
+                      StoredPlace{"NegativeSize", "Top=5\rLeft=5\rWidth=-3\rHeight=-3\r"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Window1Test, CloseIntoAMissingFileWritesTheKeysInOrder)
 {
     class Window1& w = openWindow();
