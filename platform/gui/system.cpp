@@ -18,7 +18,6 @@ QSize screenSize()
 
 int ScreenWidth() { return screenSize().width(); }
 int ScreenHeight() { return screenSize().height(); }
-int MouseX() { return QCursor::pos().x(); }
 int MouseY() { return QCursor::pos().y(); }
 
 void SetFingerCursor(QWidget* w)

@@ -15,7 +15,6 @@ public:
 
     Window& Owner() const { return owner_; }
     QWidget* Content() const { return content_; }
-    QMenuBar* MenuBarView() const { return menuBar_; }
     void SetMenuBarView(QMenuBar* bar);
     // Places the menu bar above the content (windowed) or over it (full screen).
     void LayoutChildren(bool fullScreen, bool menuBarVisible);

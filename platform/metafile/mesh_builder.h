@@ -20,7 +20,6 @@ struct Attributes {
 
     // This set with every unset attribute taken from `outer`.
     Attributes Over(const Attributes& outer) const;
-    bool Empty() const { return !diffuse && !transparency && !specular && !specularControl; }
 };
 
 // One geometry in its own coordinates, before transform and colouring. Per-point and per-face
