@@ -1,5 +1,7 @@
-// Frame time of a scene of 100 distinct shapes of 1000 triangles each, and picking in it.
+// Frame time of a scene of 100 distinct shapes of 1000 triangles each, picking in it, and the
+// walk that gathers a frame's objects.
 // Needs a display (Xvfb): scripts/with-display.sh build-3d/bench/view3d/bench_view3d
+#include "platform/view3d/scene_walk.h"
 #include "platform/view3d/zeph3dspace.h"
 
 #include "bench/display_bench_main.h"
@@ -80,6 +82,22 @@ void BM_FindObject(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FindObject)->Unit(benchmark::kMicrosecond);
+
+// The walk that gathers the objects to draw, run once per frame: the scene's objects in groups of
+// ten under the root, as a board group holds its balls.
+void BM_VisibleObjects(benchmark::State& state)
+{
+    platform::Group3D root;
+    for (int g = 0; g < state.range(0) / 10; ++g) {
+        auto group = std::make_shared<platform::Group3D>();
+        for (int i = 0; i < 10; ++i)
+            group->Append(std::make_shared<platform::Object3D>());
+        root.Append(group);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::view3d::VisibleObjects(root));
+}
+BENCHMARK(BM_VisibleObjects)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
