@@ -42,42 +42,38 @@ class Window1* sizedWindow(benchmark::State& state)
     return &w;
 }
 
-// A small turn of the board, as the arrow keys give, so that no two frames are alike.
-void turnBoard(class Window1& w)
-{
-    w.mBoardGroup->Yaw(0.01);
-    w.mBoardGroup->Update();
-}
-
-// Render and present alone, the board turning each frame.
-void BM_PlayFrame(benchmark::State& state)
+// Frames at the benchmark's window size, each after a small turn of the board (as the arrow keys
+// give, so that no two frames are alike) and the step `beforeFrame`.
+void runFrames(benchmark::State& state, void (*beforeFrame)(class Window1&))
 {
     class Window1* w = sizedWindow(state);
     if (w == nullptr)
         return;
     auto& view = *w->GameView();
     for (auto _ : state) {
-        turnBoard(*w);
+        w->mBoardGroup->Yaw(0.01);
+        w->mBoardGroup->Update();
+        beforeFrame(*w);
         view.Update();
     }
     state.counters["view_w"] = view.width();
     state.counters["view_h"] = view.height();
 }
 
+// Render and present alone.
+void BM_PlayFrame(benchmark::State& state)
+{
+    runFrames(state, [](class Window1&) {});
+}
+
 // A main tick that changed the view: the marker and figures placed again (which hands control to
 // the event loop after each figure), the scenery culled, then the frame.
 void BM_PlayTickFrame(benchmark::State& state)
 {
-    class Window1* w = sizedWindow(state);
-    if (w == nullptr)
-        return;
-    auto& view = *w->GameView();
-    for (auto _ : state) {
-        turnBoard(*w);
-        w->DisplayTurnIndicator();
-        w->Culling();
-        view.Update();
-    }
+    runFrames(state, [](class Window1& w) {
+        w.DisplayTurnIndicator();
+        w.Culling();
+    });
 }
 
 BENCHMARK(BM_PlayFrame)->Args({640, 480})->Args({1920, 1080})->Unit(benchmark::kMillisecond)->MinTime(2.0);
