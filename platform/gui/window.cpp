@@ -185,7 +185,7 @@ void Window::SetFullScreen(bool on)
         resizeQuiet_ = true;
         fullScreen_ = false;
         widget_->showNormal();
-        widget_->setGeometry(normalGeometry_[0], normalGeometry_[1], normalGeometry_[2], normalGeometry_[3]);
+        widget_->setGeometry(normalGeometry_);
         applySizeLimits();
         resizeQuiet_ = false;
         layoutContent();
@@ -200,13 +200,8 @@ void Window::SetFullScreen(bool on)
 
 void Window::applyFullScreen()
 {
-    if (!widget_->isFullScreen()) {
-        const QRect normal = widget_->geometry();
-        normalGeometry_[0] = normal.x();
-        normalGeometry_[1] = normal.y();
-        normalGeometry_[2] = normal.width();
-        normalGeometry_[3] = normal.height();
-    }
+    if (!widget_->isFullScreen())
+        normalGeometry_ = widget_->geometry();
     widget_->showFullScreen();
     // Without a window manager (as under Xvfb) the request above changes nothing: fill the
     // screen ourselves.

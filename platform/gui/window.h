@@ -3,6 +3,7 @@
 // its menu bar and its controls found by name. The Qt window itself is held inside; dialog
 // windows place their Qt controls on Content() and look them up with Control<T>(name).
 #include <QObject>
+#include <QRect>
 
 #include <cstdint>
 #include <functional>
@@ -154,7 +155,7 @@ private:
     std::function<void()> closedHook_;
     bool closing_ = false;
     bool resizeQuiet_ = false;           // no Event_Resized while switching full screen off
-    int normalGeometry_[4] = {0, 0, 0, 0}; // left, top, width, height before full screen
+    QRect normalGeometry_;               // the place and size before full screen
     std::function<void()> quitModal_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
