@@ -177,11 +177,12 @@ Piece Parser::readMesh()
         p.points.push_back(vec3(in));
     count(in);
     count(in);
+    std::vector<std::uint32_t> face; // one face's corners; its storage serves every face
     while (tok_.Peek().kind != TokenKind::Close) {
         const double corners = number(in);
         if (corners != std::floor(corners) || std::abs(corners) > static_cast<double>(tok_.Remaining()))
             fail("expected a corner count in Mesh");
-        std::vector<std::uint32_t> face;
+        face.clear();
         for (double i = 0; i < std::abs(corners); ++i) {
             const std::uint32_t index = count(in);
             if (index >= n)
