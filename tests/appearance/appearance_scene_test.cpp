@@ -11,6 +11,7 @@
 #include "platform/view3d/zeph3dspace.h"
 #include "scene/asset_store.h"
 #include "scene/frm_progress.h"
+#include "shape_colour.h"
 
 #include <QApplication>
 #include <QImage>
@@ -39,15 +40,9 @@ bool save(const QImage& image, const char* name)
     return !image.isNull() && image.save(QString::fromStdString(screensFolder() + "/" + name));
 }
 
-glm::vec4 colourOf(const GameObj& o, int shape) { return o.mObject3D->ShapeAt(shape)->vertices.at(0).color; }
-
 void expectColour(const GameObj& o, int shape, Color c, float alpha)
 {
-    const glm::vec4 got = colourOf(o, shape);
-    EXPECT_NEAR(got.r, ((c >> 16) & 255) / 255.0f, 1e-3f);
-    EXPECT_NEAR(got.g, ((c >> 8) & 255) / 255.0f, 1e-3f);
-    EXPECT_NEAR(got.b, (c & 255) / 255.0f, 1e-3f);
-    EXPECT_NEAR(got.a, alpha, 1e-3f);
+    ExpectShapeColour(*o.mObject3D, shape, c, alpha);
 }
 
 // The scene is built once, the way the program starts; the opening is stopped before its modal

@@ -2,6 +2,7 @@
 
 #include "appearance/recolour.h"
 #include "fake_runtime.h"
+#include "shape_colour.h"
 #include "platform/runtime.h"
 
 #include <gtest/gtest.h>
@@ -18,21 +19,6 @@ const std::string kModel =
 constexpr Color kC1 = RGB(255, 0, 0);
 constexpr Color kC2 = RGB(0, 0, 255);
 constexpr Color kC3 = RGB(255, 255, 0);
-
-glm::vec4 colourOf(const platform::Object3D& o, int shape)
-{
-    const auto& data = o.ShapeAt(shape);
-    return data && !data->vertices.empty() ? data->vertices[0].color : glm::vec4(-1.0f);
-}
-
-void expectColour(const platform::Object3D& o, int shape, Color c, float alpha = 1.0f)
-{
-    const glm::vec4 got = colourOf(o, shape);
-    EXPECT_NEAR(got.r, ((c >> 16) & 255) / 255.0f, 1e-3f) << "shape " << shape;
-    EXPECT_NEAR(got.g, ((c >> 8) & 255) / 255.0f, 1e-3f) << "shape " << shape;
-    EXPECT_NEAR(got.b, (c & 255) / 255.0f, 1e-3f) << "shape " << shape;
-    EXPECT_NEAR(got.a, alpha, 1e-3f) << "shape " << shape;
-}
 
 std::shared_ptr<GameObj> objectWithShapes(int count)
 {
@@ -108,21 +94,21 @@ TEST_F(RebuildTest, GivesEachKindItsColoursByShapeIndex)
     ASSERT_TRUE(LastRebuildComplete());
     for (int i : {0, 1, 63}) {
         ASSERT_EQ(balls[i]->mObject3D->ShapeCount(), 3);
-        expectColour(*balls[i]->mObject3D, 0, kC1);
-        expectColour(*balls[i]->mObject3D, 1, kC2);
-        expectColour(*balls[i]->mObject3D, 2, kC3);
+        ExpectShapeColour(*balls[i]->mObject3D, 0, kC1);
+        ExpectShapeColour(*balls[i]->mObject3D, 1, kC2);
+        ExpectShapeColour(*balls[i]->mObject3D, 2, kC3);
     }
     ASSERT_EQ(marker->mObject3D->ShapeCount(), 2);
-    expectColour(*marker->mObject3D, 0, kC1);
-    expectColour(*marker->mObject3D, 1, kC2);
+    ExpectShapeColour(*marker->mObject3D, 0, kC1);
+    ExpectShapeColour(*marker->mObject3D, 1, kC2);
     for (int i : {0, 15}) {
-        expectColour(*pegs[i]->mObject3D, 0, RGB(255, 255, 255));
-        expectColour(*pegs[i]->mObject3D, 1, kC1);
-        expectColour(*pegs[i]->mObject3D, 2, kC2);
+        ExpectShapeColour(*pegs[i]->mObject3D, 0, RGB(255, 255, 255));
+        ExpectShapeColour(*pegs[i]->mObject3D, 1, kC1);
+        ExpectShapeColour(*pegs[i]->mObject3D, 2, kC2);
     }
     for (int k = 0; k < 5; ++k) {
-        expectColour(*scores[1]->mObject3D, k, kC1);
-        expectColour(*scores[2]->mObject3D, k, kC2);
+        ExpectShapeColour(*scores[1]->mObject3D, k, kC1);
+        ExpectShapeColour(*scores[2]->mObject3D, k, kC2);
     }
     // Every model text is left in player 2's colour.
     EXPECT_NE(Module1::ball3DMF.find("DiffuseColor ( 0 0 1 )"), std::string::npos);
@@ -134,10 +120,10 @@ TEST_F(RebuildTest, BallsAndMarkerTakeTheTransparencyAndPegsAndFiguresNone)
 {
     Module1::transamount = 40;
     RebuildColouredObjects(scene(), kC1, kC2, kC3);
-    expectColour(*balls[7]->mObject3D, 2, kC3, 0.4f);
-    expectColour(*marker->mObject3D, 1, kC2, 0.4f);
-    expectColour(*pegs[3]->mObject3D, 1, kC1, 1.0f);
-    expectColour(*scores[2]->mObject3D, 4, kC2, 1.0f);
+    ExpectShapeColour(*balls[7]->mObject3D, 2, kC3, 0.4f);
+    ExpectShapeColour(*marker->mObject3D, 1, kC2, 0.4f);
+    ExpectShapeColour(*pegs[3]->mObject3D, 1, kC1, 1.0f);
+    ExpectShapeColour(*scores[2]->mObject3D, 4, kC2, 1.0f);
 }
 
 TEST_F(RebuildTest, KeepsWhatTheGameShowsOfEachObject)
@@ -280,8 +266,8 @@ TEST_F(RebuildTest, ARequestDuringAYieldWaitsAndTheLastColoursWin)
     RebuildColouredObjects(scene(), kC1, kC2, kC3);
 
     EXPECT_EQ(redraws, 2) << "the rebuild ran again once, for the requests made meanwhile";
-    expectColour(*balls[20]->mObject3D, 0, RGB(0, 128, 0));
-    expectColour(*scores[1]->mObject3D, 3, RGB(0, 128, 0));
+    ExpectShapeColour(*balls[20]->mObject3D, 0, RGB(0, 128, 0));
+    ExpectShapeColour(*scores[1]->mObject3D, 3, RGB(0, 128, 0));
     EXPECT_EQ(view.Count(), viewCount);
     EXPECT_EQ(boardGroup.Count(), 64 + 16 + 1);
 }
@@ -292,7 +278,7 @@ TEST_F(RebuildTest, AModelWithoutDiffuseColourIsReportedAndStillBuilt)
     RebuildColouredObjects(scene(), kC1, kC2, kC3);
     EXPECT_FALSE(LastRebuildComplete());
     EXPECT_EQ(pegs[0]->mObject3D->ShapeCount(), 3);
-    expectColour(*balls[0]->mObject3D, 1, kC2);
+    ExpectShapeColour(*balls[0]->mObject3D, 1, kC2);
     RebuildColouredObjects(scene(), kC1, kC2, kC3);
     Module1::peg3DMF = kModel;
     RebuildColouredObjects(scene(), kC1, kC2, kC3);
