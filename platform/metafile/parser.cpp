@@ -47,7 +47,7 @@ void Parser::readHeader()
         tok_.Next();
         skipBody("3DMetafile");
     } else {
-        messages_.push_back("line " + std::to_string(t.line) + ": expected the 3DMetafile header");
+        noteAt(t.line, "expected the 3DMetafile header");
     }
 }
 
@@ -91,7 +91,7 @@ void Parser::readListItems(Scope& scope, ListEnd end, ListState& list)
             skipBody(name);
             if (end == ListEnd::EndGroup)
                 break;
-            messages_.push_back("line " + std::to_string(t.line) + ": EndGroup without BeginGroup");
+            noteAt(t.line, "EndGroup without BeginGroup");
             continue;
         }
         if (name == "BeginGroup") {

@@ -66,15 +66,6 @@ private:
     void addGeometry(Piece piece, const Scope& scope, const Attributes& own);
     void flush(ListState& list);
     void setAttribute(Scope& scope, std::string_view name);
-    // Reads the object a `Reference ( id )` names, there, and comes back after the reference.
-    template <typename Read>
-    void followReference(Read read)
-    {
-        const Tokenizer::Mark back = enterReference();
-        const std::size_t start = tok_.Save().pos;
-        read();
-        leaveReference(back, start);
-    }
     // Hands each object up to the ')' that closes the one being read to `read`, by name.
     template <typename Read>
     void readUntilClose(Read read)
@@ -87,6 +78,17 @@ private:
                 failAt(t.line, "missing ')' at the end of the text");
             read(objectName(t));
         }
+    }
+
+    // references.cpp: labels, the table of contents and references
+    // Reads the object a `Reference ( id )` names, there, and comes back after the reference.
+    template <typename Read>
+    void followReference(Read read)
+    {
+        const Tokenizer::Mark back = enterReference();
+        const std::size_t start = tok_.Save().pos;
+        read();
+        leaveReference(back, start);
     }
     Tokenizer::Mark enterReference();
     void leaveReference(Tokenizer::Mark back, std::size_t start);
@@ -107,7 +109,7 @@ private:
     glm::dmat4 readTransform(std::string_view name);
     void readAttribute(std::string_view name, Attributes& into);
 
-    // tokens
+    // token_readers.cpp: tokens and faults
     std::string_view objectName(const Token& t);
     void expectOpen(std::string_view after);
     void expectClose(std::string_view in);
@@ -119,6 +121,8 @@ private:
     glm::vec3 vec3(std::string_view in);
     [[noreturn]] void fail(const std::string& what);
     [[noreturn]] void failAt(int line, const std::string& what);
+    // A fault the reading goes on after: its message names the line.
+    void noteAt(int line, const std::string& what);
 
     Tokenizer tok_;
     std::string_view text_;
