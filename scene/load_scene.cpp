@@ -13,8 +13,8 @@ void HideTurnMarker(SceneTarget& t)
 void ColourAndFinish(SceneTarget& t, SceneHost& host)
 {
     HideTurnMarker(t);
-    // Gilded balls take the stored winner colour from the start, as the colour window shows it.
-    host.DoColorChange(Module1::ccolor[1], Module1::ccolor[2], Module1::ccolor[3]);
+    // Gilded balls start yellow; the stored winner colour applies from the first colour change.
+    host.DoColorChange(Module1::ccolor[1], Module1::ccolor[2], RGB(255, 255, 0));
     // The recolouring ends by showing the rebuilt marker; no game runs yet.
     HideTurnMarker(t);
     host.SetProgress(100);

@@ -89,13 +89,13 @@ protected:
     }
 };
 
-TEST_F(AppearanceSceneTest, TheSceneStartsInTheGameColoursWithTheWinnerColourForGold)
+TEST_F(AppearanceSceneTest, TheSceneStartsInTheGameColoursWithYellowGold)
 {
     EXPECT_TRUE(messages().empty()) << messages().front();
     const class Window1& w = *Window1();
     expectColour(*w.mBalls[0], 0, Module1::ccolor[1], 1.0f);
     expectColour(*w.mBalls[63], 1, Module1::ccolor[2], 1.0f);
-    expectColour(*w.mBalls[63], 2, Module1::ccolor[3], 1.0f);
+    expectColour(*w.mBalls[63], 2, RGB(255, 255, 0), 1.0f);
     expectColour(*w.mPegs[7], 0, RGB(255, 255, 255), 1.0f);
     expectColour(*w.Scores[2], 4, Module1::ccolor[2], 1.0f);
 }

@@ -259,15 +259,7 @@ TEST_F(SceneBuildTest, TurnMarkerEndsHiddenAlthoughTheColouringShowedIt)
     EXPECT_FALSE(win.ShowTurnIndicator);
     EXPECT_EQ(win.TurnIndicator->mObject3D->ShapeCount(), 2);
     EXPECT_EQ(CountIn(*win.mBoardGroup, win.TurnIndicator->mObject3D.get()), 0);
-    EXPECT_EQ(host.recolours.back(), "change FF4000 80FF00 FF0080") << "gilding in the winner colour";
-}
-
-// A winner colour chosen in an earlier run gilds the balls of this one from the first row on.
-TEST_F(SceneBuildTest, FirstColouringGildsInTheStoredWinnerColour)
-{
-    Module1::ccolor[3] = RGB(0x12, 0x34, 0x56);
-    Build();
-    EXPECT_EQ(host.recolours.back(), "change FF4000 80FF00 123456");
+    EXPECT_EQ(host.recolours.back(), "change FF4000 80FF00 FFFF00") << "gilding starts yellow";
 }
 
 TEST_F(SceneBuildTest, ScoreFiguresHoldFiveShapesOfTheirScores)
@@ -335,7 +327,7 @@ TEST_F(SceneBuildTest, MissingFirstTrackTellsOnceLoadsNothingAndStillFinishes)
     ASSERT_GE(host.progress.size(), 2u);
     EXPECT_EQ(host.progress[host.progress.size() - 2], 98);
     EXPECT_EQ(host.progress.back(), 100);
-    EXPECT_EQ(host.recolours.back(), "change FF4000 80FF00 FF0080") << "the colouring still runs";
+    EXPECT_EQ(host.recolours.back(), "change FF4000 80FF00 FFFF00") << "the colouring still runs";
 }
 
 }  // namespace

@@ -82,11 +82,12 @@ TEST_F(SceneWindowTest, BallsAreInTheViewAndTheBoardGroupOnceEach)
         EXPECT_EQ(CountIn(root, w.mPegs[static_cast<std::size_t>(p)]->mObject3D.get()), 1) << p;
     EXPECT_FALSE(w.TurnIndicator->mObject3D->Visible);
     EXPECT_FALSE(w.ShowTurnIndicator);
-    // After the first colouring: player 1's colour, player 2's, and the winner colour's gilding.
+    // After the first colouring: player 1's colour, player 2's, and yellow gilding whatever the
+    // stored winner colour.
     const platform::Object3D& ball = *w.mBalls[0]->mObject3D;
     ASSERT_EQ(ball.ShapeCount(), 3);
     const struct { int shape; float r, g, b; } colours[] = {
-        {0, 1.0f, 64 / 255.0f, 0.0f}, {1, 128 / 255.0f, 1.0f, 0.0f}, {2, 1.0f, 0.0f, 128 / 255.0f}};
+        {0, 1.0f, 64 / 255.0f, 0.0f}, {1, 128 / 255.0f, 1.0f, 0.0f}, {2, 1.0f, 1.0f, 0.0f}};
     for (const auto& c : colours) {
         ASSERT_FALSE(ball.ShapeAt(c.shape)->vertices.empty());
         const glm::vec4 v = ball.ShapeAt(c.shape)->vertices.front().color;
