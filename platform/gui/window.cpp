@@ -6,6 +6,7 @@
 #include "platform/gui/window_widget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -249,6 +250,8 @@ void Window::layoutContent() { widget_->LayoutChildren(fullScreen_, menuBarVisib
 void Window::Show()
 {
     closed_ = false;
+    if (QWidget* active = QApplication::activeWindow(); active != widget_.get())
+        shownOver_ = active;
     if (fullScreen_)
         applyFullScreen();
     else
@@ -276,9 +279,21 @@ void Window::ShowModal()
 
 void Window::Hide()
 {
+    const bool wasActive = widget_->isActiveWindow();
     widget_->hide();
+    if (wasActive)
+        giveBackActivation();
     if (quitModal_)
         quitModal_();
+}
+
+// A window manager would activate the window beneath; without one (as under Xvfb) the keys would
+// go nowhere until the player clicks, so the window this one was shown over is activated here.
+void Window::giveBackActivation()
+{
+    if (shownOver_ && shownOver_->isVisible())
+        shownOver_->activateWindow();
+    shownOver_ = nullptr;
 }
 
 void Window::Close()

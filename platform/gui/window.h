@@ -3,6 +3,7 @@
 // its menu bar and its controls found by name. The Qt window itself is held inside; dialog
 // windows place their Qt controls on Content() and look them up with Control<T>(name).
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 
 #include <cstdint>
@@ -132,6 +133,7 @@ private:
     void handleCloseRequest();
     void handleResized();
     void handleActivation(bool active);
+    void giveBackActivation();
 
     std::unique_ptr<WindowWidget> widget_;
     std::vector<std::unique_ptr<Timer>> timers_;
@@ -158,6 +160,7 @@ private:
     QRect normalGeometry_;               // the place and size before full screen
     std::function<void()> quitModal_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    QPointer<QWidget> shownOver_;        // the active window when this one was shown
 };
 
 }  // namespace platform

@@ -131,6 +131,25 @@ TEST_F(WindowTest, ShowModalReturnsWhenTheWindowCloses)
     EXPECT_FALSE(probe().Exists());
 }
 
+// Without a window manager to do it, closing a dialog must hand the keyboard back to the window
+// it was opened over, or the player's keys and shortcuts go nowhere until the next click.
+TEST_F(WindowTest, ClosingADialogActivatesTheWindowBeneathAgain)
+{
+    Probe main;
+    main.SetDestroyOnClose(false);
+    main.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.Widget(), 2000));
+    for (const auto frame : {platform::FrameKind::MovableModal, platform::FrameKind::Document}) {
+        Probe dialog;
+        dialog.SetFrame(frame);
+        dialog.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.Widget(), 2000));
+        dialog.Close();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main.Widget(), 2000)) << static_cast<int>(frame);
+    }
+    main.Hide();
+}
+
 TEST_F(WindowTest, DesignValuesApply)
 {
     Probe w;
