@@ -31,6 +31,16 @@ std::uint16_t& gamePort()
     return port;
 }
 
+// The designed place of a label, widened to the left and grown about its middle when this
+// system's font needs more room than the design gave, so the label's right edge stays by its field.
+QRect roomForWholeText(const QLabel& label, QRect designed)
+{
+    const QSize needed = label.sizeHint();
+    const int width = std::max(designed.width(), needed.width());
+    const int height = std::max(designed.height(), needed.height());
+    return QRect(designed.right() + 1 - width, designed.center().y() - height / 2, width, height);
+}
+
 // The "?" label answers a press and shows the help on release.
 class HelpLabel : public QLabel {
 public:
@@ -112,8 +122,9 @@ void SocketWindow::createControls()
 
     auto* label = new QLabel("Host IP:", content);
     label->setObjectName("StaticText1");
-    label->setGeometry(34, 72, 45, 14);
     label->setFont(platform::SystemFont());
+    label->setGeometry(roomForWholeText(*label, QRect(34, 72, 45, 14)));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setEnabled(false);
 
     auto* address = new QLineEdit(content);

@@ -1,6 +1,9 @@
 // The network configuration window: its remembered choice, its help, hosting and joining.
 #include "net_window_fixture.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
 namespace {
 
 using SocketWindowTest = NetWindowTest;
@@ -13,6 +16,16 @@ TEST_F(SocketWindowTest, OpensOnHostWithoutASocketsFile)
     EXPECT_FALSE(w->Control<QLineEdit>("EditField1")->isEnabled());
     EXPECT_TRUE(w->isHost);
     EXPECT_EQ(w->socketIP, "");
+}
+
+TEST_F(SocketWindowTest, AddressLabelShowsItsWholeTextBesideTheField)
+{
+    class SocketWindow* w = SocketWindow();
+    const auto* label = w->Control<QLabel>("StaticText1");
+    const QFontMetrics metrics(label->font());
+    EXPECT_GE(label->width(), metrics.horizontalAdvance(label->text()));
+    EXPECT_GE(label->height(), metrics.height());
+    EXPECT_LE(label->geometry().right(), w->Control<QLineEdit>("EditField1")->geometry().left());
 }
 
 TEST_F(SocketWindowTest, OpensOnJoinWithTheRememberedAddress)
