@@ -2,6 +2,7 @@
 
 #include "app/window1.h"
 #include "appearance/coloured_objects.h"
+#include "platform/gui/message_box.h"
 #include "platform/view3d/zeph3dspace.h"
 
 namespace Module1 {
@@ -26,3 +27,11 @@ void DoColorChange(Color c1, Color c2, Color c3)
 }
 
 }  // namespace Module1
+
+void ReportColouringFault(bool& told)
+{
+    if (told || LastRebuildComplete())
+        return;
+    told = true;
+    platform::MsgBox("Some pieces could not take the new colors and keep their own.");
+}

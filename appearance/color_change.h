@@ -10,3 +10,7 @@ namespace Module1 {
 void DoColorChange(Color c1, Color c2, Color c3);
 
 }  // namespace Module1
+
+// After a rebuild: tells the player once per window when a model could not take its colour;
+// `told` remembers that it was said.
+void ReportColouringFault(bool& told);

@@ -3,7 +3,6 @@
 #include "app/app.h"
 #include "app/pending_services.h"
 #include "appearance/color_change.h"
-#include "appearance/coloured_objects.h"
 #include "appearance/swatch_oval.h"
 #include "platform/gui/dialog_controls.h"
 #include "platform/gui/implicit_window.h"
@@ -200,12 +199,4 @@ std::string Hex(std::uint32_t n)
     char digits[16];
     std::snprintf(digits, sizeof digits, "%X", n);
     return digits;
-}
-
-void ReportColouringFault(bool& told)
-{
-    if (told || LastRebuildComplete())
-        return;
-    told = true;
-    platform::MsgBox("Some pieces could not take the new colors and keep their own.");
 }

@@ -45,7 +45,3 @@ class ColorWindow* colorwindow();
 
 // The upper-case hexadecimal digits of n, without prefix or leading zeros ("0" for 0).
 std::string Hex(std::uint32_t n);
-
-// After a rebuild: tells the player once per window when a model could not take its colour;
-// `told` remembers that it was said.
-void ReportColouringFault(bool& told);

@@ -2,7 +2,6 @@
 
 #include "app/pending_services.h"
 #include "appearance/color_change.h"
-#include "appearance/color_window.h"
 #include "platform/gui/dialog_controls.h"
 #include "platform/gui/implicit_window.h"
 
