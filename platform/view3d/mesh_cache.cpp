@@ -1,5 +1,7 @@
 #include "platform/view3d/mesh_cache.h"
 
+#include "platform/view3d/shape_key.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -29,9 +31,7 @@ const GpuMesh& MeshCache::Get(const std::shared_ptr<const ShapeData>& shape)
 {
     auto it = meshes_.find(shape.get());
     if (it != meshes_.end()) {
-        // Same owner, same shape: this test runs for every object of every frame and, unlike
-        // lock(), touches no reference count.
-        if (!it->second.shape.owner_before(shape) && !shape.owner_before(it->second.shape))
+        if (KeptFor(it->second.shape, shape))
             return it->second;
         release(it->second); // the address now belongs to a new shape
         meshes_.erase(it);

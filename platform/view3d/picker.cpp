@@ -1,5 +1,7 @@
 #include "platform/view3d/picker.h"
 
+#include "platform/view3d/shape_key.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -61,7 +63,7 @@ bool rayMeetsSphere(const glm::dvec3& o, const glm::dvec3& d, const glm::dvec3& 
 const Picker::Sphere& Picker::sphereOf(const std::shared_ptr<const ShapeData>& shape)
 {
     auto it = spheres_.find(shape.get());
-    if (it != spheres_.end() && it->second.shape.lock() == shape)
+    if (it != spheres_.end() && KeptFor(it->second.shape, shape))
         return it->second;
     if (spheres_.size() > 4096) // drop spheres of shapes that are gone
         std::erase_if(spheres_, [](const auto& entry) { return entry.second.shape.expired(); });

@@ -54,4 +54,25 @@ TEST_F(ViewTest, LooksThroughWhatIsNotDrawn)
     EXPECT_EQ(view->FindObject(kWidth / 2, kHeight / 2), far);
 }
 
+TEST_F(ViewTest, ANewShapeWhereAGoneOneLayIsPickedByItsOwnBounds)
+{
+    const auto showing = [&](const char* text) {
+        auto o = std::make_shared<platform::Object3D>();
+        o->AddShape(AtOneAddress(*platform::ReadMetafile(text)));
+        o->Position = platform::Vector3D(0, 5, 10);
+        Add(o);
+        return o;
+    };
+    auto centred = showing("3DMetafile ( 1 6 Normal toc> )\nEllipsoid ( )");
+    ASSERT_EQ(view->FindObject(kWidth / 2, kHeight / 2), centred);
+    view->Objects()->Remove(centred);
+    centred.reset();
+
+    // The same ball moved within its own shape, out of the gone shape's bounds.
+    auto aside = showing("3DMetafile ( 1 6 Normal toc> )\nTranslate ( 3 0 0 ) Ellipsoid ( )");
+    const auto at = view->ProjectToWidget(platform::Vector3D(3, 5, 10));
+    ASSERT_TRUE(at.has_value());
+    EXPECT_EQ(view->FindObject(int(at->x()), int(at->y())), aside);
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 // What the renderer draws, read back from the framebuffer.
 #include "view_fixture.h"
 
-#include <new>
 #include <string>
 
 using namespace view3d_test;
@@ -129,17 +128,10 @@ TEST_F(ViewTest, ClonesShareOneUploadAndGoneShapesAreFreed)
 
 TEST_F(ViewTest, ANewShapeWhereAGoneOneLayIsUploadedAfresh)
 {
-    // Both shapes in one place in memory, so the cache meets the new one at the old one's address
-    // before the old one's upload has been swept.
-    alignas(platform::ShapeData) static unsigned char storage[sizeof(platform::ShapeData)];
-    const auto placed = [](const std::string& rgb) {
-        const auto read = Ball(rgb, 0, 0, 0)->ShapeAt(0);
-        return std::shared_ptr<const platform::ShapeData>(new (storage) platform::ShapeData(*read),
-                                                          [](const platform::ShapeData* s) { s->~ShapeData(); });
-    };
-    const auto showing = [&](const std::string& rgb) {
+    // The new shape takes the old one's address before the old one's upload has been swept.
+    const auto showing = [](const std::string& rgb) {
         auto ball = std::make_shared<platform::Object3D>();
-        ball->AddShape(placed(rgb));
+        ball->AddShape(AtOneAddress(*Ball(rgb, 0, 0, 0)->ShapeAt(0)));
         ball->Position = platform::Vector3D(0, 5, 10);
         ball->Scale = 2.0;
         return ball;

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <memory>
+#include <new>
 #include <string>
 
 namespace view3d_test {
@@ -31,6 +32,15 @@ inline std::shared_ptr<platform::Image> Picture(int side, std::uint8_t r, std::u
     for (int i = 0; i < side * side; ++i)
         image->rgba.insert(image->rgba.end(), {r, g, b, a});
     return image;
+}
+
+// A copy of `shape` in the one place in memory that every shape made by this call takes, so that
+// a cache keyed by address meets the new shape where the last one was. The last one must be gone.
+inline std::shared_ptr<const platform::ShapeData> AtOneAddress(const platform::ShapeData& shape)
+{
+    alignas(platform::ShapeData) static unsigned char storage[sizeof(platform::ShapeData)];
+    return std::shared_ptr<const platform::ShapeData>(new (storage) platform::ShapeData(shape),
+                                                      [](const platform::ShapeData* s) { s->~ShapeData(); });
 }
 
 class ViewTest : public ::testing::Test {
