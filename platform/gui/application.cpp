@@ -4,10 +4,12 @@
 #include "platform/runtime.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QEvent>
 #include <QSurfaceFormat>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "0.0.0"
