@@ -95,6 +95,9 @@ void GameRules::NextTurn()
     PL = PL + 1;
     if (PL == 3)
         PL = 1;
+    // The highlighted peg takes the colour of the new mover at the next main tick, also when the
+    // turn passes without a drop (Toggle Turn, here or on the peer's side).
+    startvar = 0;
     DisplayTurnIndicator();
     RedrawView();
     if (PL == 2 && players == 1) {

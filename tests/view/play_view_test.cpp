@@ -153,6 +153,16 @@ TEST_F(PlayView, TwoClicksInTwoPlayerPlayDropBothColoursOnOnePeg)
     EXPECT_EQ(w().BRD[3 + 10 * 2 + 100], 2);
 }
 
+TEST_F(PlayView, ToggleTurnRecoloursTheHighlightedPeg)
+{
+    ASSERT_TRUE(s().PointAtPeg(5));
+    ASSERT_EQ(w().mPegs[5]->mObject3D->Shape, 1);
+    w()._mnuToggle_Action();
+    EXPECT_EQ(w().PL, 2);
+    EXPECT_TRUE(GameSession::PumpUntil([this] { return w().mPegs[5]->mObject3D->Shape == 2; }, 1000));
+    EXPECT_EQ(highlighted(), 5);
+}
+
 TEST_F(PlayView, KeysActOnlyWhileTheWindowIsActive)
 {
     w().Widget()->activateWindow();
