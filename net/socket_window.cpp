@@ -143,7 +143,9 @@ void SocketWindow::createControls()
 
     auto* status = new QLabel("Connecting...", content);
     status->setObjectName("StaticText2");
-    status->setGeometry(23, 89, 221, 20);
+    // The whole width between the window's edges: the longest status, "Unable to find host.
+    // Connecting...", does not fit the designed 221 pixels in this system's font.
+    status->setGeometry(0, 89, kWidth, 20);
     status->setFont(platform::SystemFont());
     status->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     status->hide();

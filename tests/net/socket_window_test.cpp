@@ -28,6 +28,15 @@ TEST_F(SocketWindowTest, AddressLabelShowsItsWholeTextBesideTheField)
     EXPECT_LE(label->geometry().right(), w->Control<QLineEdit>("EditField1")->geometry().left());
 }
 
+TEST_F(SocketWindowTest, StatusLineShowsTheLongestStatusWhole)
+{
+    class SocketWindow* w = SocketWindow();
+    const auto* status = w->Control<QLabel>("StaticText2");
+    const QFontMetrics metrics(status->font());
+    EXPECT_GE(status->width(), metrics.horizontalAdvance("Unable to find host. Connecting..."));
+    EXPECT_GE(status->height(), metrics.height());
+}
+
 TEST_F(SocketWindowTest, OpensOnJoinWithTheRememberedAddress)
 {
     PlaceSocketsFile("10.1.2.3\n0\n");
