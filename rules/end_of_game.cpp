@@ -18,9 +18,6 @@ void GameRules::DeclareWinner()
     }
     ShowOutcomeBanner();
     ShowGameOver = true;
-    // The marker of the player to move goes with the game; nothing else hides it when the last
-    // move came from the peer or a click rather than a main tick that redraws afterwards.
-    TurnIndicator->mObject3D->Visible = false;
     KeepGameOverAtFront();
     RedrawView();
 }

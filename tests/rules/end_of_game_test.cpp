@@ -28,7 +28,6 @@ TEST_F(EndOfGameTest, TheWinnerDecidesSoundAndBanner)
     };
     for (const auto& row : rows) {
         RecordingRules game;
-        game.TurnIndicator->mObject3D->Visible = true;  // placed by the winning move's row test
         game.players = row.players;
         game.host = row.host;
         game.P1RowCount = row.p1Rows;
@@ -42,7 +41,6 @@ TEST_F(EndOfGameTest, TheWinnerDecidesSoundAndBanner)
         EXPECT_EQ(game.blinkStarts, 1) << row.name;
         EXPECT_TRUE(game.ShowGameOver) << row.name;
         EXPECT_EQ(game.gameOverPlacements, 1) << row.name;
-        EXPECT_FALSE(game.TurnIndicator->mObject3D->Visible) << row.name;
     }
 }
 
@@ -51,10 +49,8 @@ TEST_F(EndOfGameTest, ATieGildsNothingPlaysNothingAndShowsTheGameOverBanner)
     g.players = 1;
     g.P1RowCount = 2;
     g.P2RowCount = 2;
-    g.TurnIndicator->mObject3D->Visible = true;
     g.DeclareWinner();
     EXPECT_TRUE(g.TieGame);
-    EXPECT_FALSE(g.TurnIndicator->mObject3D->Visible);
     EXPECT_TRUE(g.sounds.empty());
     EXPECT_TRUE(g.gildedFlags.empty());
     EXPECT_EQ(g.blinkStarts, 0);

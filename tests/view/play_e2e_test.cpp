@@ -121,8 +121,6 @@ TEST_F(PlayE2E, OnePlayerAgainstTheComputerToTheBannerAndOn)
             s().Screenshot("play_one_player");
     }
     ASSERT_TRUE(w().ShowGameOver);
-    GameSession::Pump(100);
-    EXPECT_FALSE(w().TurnIndicator->mObject3D->Visible) << "the marker goes with the end of the game";
     const bool tie = w().TieGame;
     EXPECT_EQ(w().mGameOver3D->Visible, tie);
     EXPECT_EQ(w().mRedWins->Visible, !tie && w().P1RowCount > w().P2RowCount);
@@ -173,8 +171,6 @@ TEST_F(PlayE2E, TwoPlayersAtOneMachineWithARowFlashOnTheWay)
     watch.stop();
     EXPECT_TRUE(flashSeen);
     ASSERT_TRUE(w().ShowGameOver);
-    GameSession::Pump(100);
-    EXPECT_FALSE(w().TurnIndicator->mObject3D->Visible) << "the marker goes with the end of the game";
     EXPECT_EQ(w().P1RowCount, 2);
     EXPECT_EQ(w().P2RowCount, 1);
     EXPECT_TRUE(w().mRedWins->Visible);
