@@ -184,8 +184,14 @@ bool GameSession::PointAtPeg(int peg)
     const QPoint at = PegPixel(peg);
     if (at.x() < 0)
         return false;
-    PointAt(at);
-    return main().mPegs[static_cast<std::size_t>(peg)]->mObject3D->Shape > 0;
+    // After a drop the next main tick puts the highlight back on the peg cursor, which would take
+    // it from under the pointer: wait for that tick, then point (again, if a busy machine let the
+    // tick land in between).
+    PumpUntil([this] { return main().startvar == 1; }, 2000);
+    const auto highlighted = [&] { return main().mPegs[static_cast<std::size_t>(peg)]->mObject3D->Shape > 0; };
+    for (int attempt = 0; attempt < 5 && !highlighted(); ++attempt)
+        PointAt(at);
+    return highlighted();
 }
 
 bool GameSession::ClickPeg(int peg)
