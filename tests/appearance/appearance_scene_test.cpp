@@ -1,17 +1,11 @@
 // The colour chooser and the transparency window on the real scene in the real main window, with
 // pictures of both windows and of the recoloured, see-through balls. QUORVEL_SCREENS names the
 // folder the pictures go to.
-#include "app/window1.h"
 #include "appearance/color_window.h"
-#include "appearance/module1.h"
 #include "appearance/transparency_window.h"
-#include "platform/gui/implicit_window.h"
-#include "platform/gui/message_box.h"
-#include "platform/gui/timer.h"
 #include "platform/view3d/zeph3dspace.h"
-#include "scene/asset_store.h"
-#include "scene/frm_progress.h"
 #include "shape_colour.h"
+#include "started_scene.h"
 
 #include <QApplication>
 #include <QImage>
@@ -51,11 +45,7 @@ class AppearanceSceneTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        AssetStore::SetResourceFolder(QUORVEL_SOURCE_ASSETS);
-        platform::SetMsgBoxHandler([](const std::string& text) { messages().push_back(text); });
-        frmProgress();
-        ASSERT_TRUE(QTest::qWaitFor([] { return Window1Exists() && Window1()->Visible(); }, 20000));
-        Window1()->Timer("Timer2")->SetMode(platform::Timer::ModeOff);
+        ASSERT_TRUE(test_support::StartScene(QUORVEL_SOURCE_ASSETS));
         class Window1& w = *Window1();
         w.GameView()->Camera()->Position = {0, 5, 20};
         w.players = 2;
@@ -66,18 +56,8 @@ protected:
         w.mBalls[4]->mObject3D->Shape = 2;
         w.mBalls[4]->isGold = true;
     }
-    static void TearDownTestSuite()
-    {
-        platform::SetMsgBoxHandler({});
-        platform::ReleaseAllWindows();
-        Module1::Release();
-        AssetStore::ReleaseAll();
-    }
-    static std::vector<std::string>& messages()
-    {
-        static std::vector<std::string> m;
-        return m;
-    }
+    static void TearDownTestSuite() { test_support::ReleaseScene(); }
+    static std::vector<std::string>& messages() { return test_support::StartedSceneMessages(); }
 
     // The pixel of the rendered view where a scene point appears.
     static QRgb pixelAt(const QImage& shot, const platform::Vector3D& point)

@@ -1,14 +1,8 @@
 // The loading window building the whole scene into the real main window, and a picture of the
 // scene from the home camera. QUORVEL_SCREENSHOT names where the picture goes.
-#include "app/window1.h"
 #include "group_members.h"
-#include "appearance/module1.h"
-#include "platform/gui/implicit_window.h"
-#include "platform/gui/message_box.h"
-#include "platform/gui/timer.h"
 #include "platform/view3d/zeph3dspace.h"
-#include "scene/asset_store.h"
-#include "scene/frm_progress.h"
+#include "started_scene.h"
 
 #include <QImage>
 #include <QProgressBar>
@@ -35,28 +29,9 @@ bool NearColor(QRgb p, int r, int g, int b, int tolerance)
 // stopped here before it reaches its modal options window.
 class SceneWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        AssetStore::SetResourceFolder(QUORVEL_SOURCE_ASSETS);
-        platform::SetMsgBoxHandler([](const std::string& text) { messages().push_back(text); });
-        frmProgress();
-        ASSERT_TRUE(QTest::qWaitFor([] { return Window1Exists() && Window1()->Visible(); }, 20000));
-        Window1()->Timer("Timer2")->SetMode(platform::Timer::ModeOff);
-    }
-    // Windows, tracks and sounds go while the Qt application still exists.
-    static void TearDownTestSuite()
-    {
-        platform::SetMsgBoxHandler({});
-        platform::ReleaseAllWindows();
-        Module1::Release();
-        AssetStore::ReleaseAll();
-    }
-
-    static std::vector<std::string>& messages()
-    {
-        static std::vector<std::string> m;
-        return m;
-    }
+    static void SetUpTestSuite() { ASSERT_TRUE(test_support::StartScene(QUORVEL_SOURCE_ASSETS)); }
+    static void TearDownTestSuite() { test_support::ReleaseScene(); }
+    static std::vector<std::string>& messages() { return test_support::StartedSceneMessages(); }
 };
 
 TEST_F(SceneWindowTest, LoadingEndsWithTheMainWindowShownAndTheLoadingWindowClosed)
