@@ -1,5 +1,5 @@
 # quorvel_add_test(NAME name SOURCES ... LIBS ... [DISPLAY])
-# DISPLAY marks tests that open windows or an OpenGL context: ctest runs them under xvfb-run.
+# DISPLAY marks tests that open windows or an OpenGL context: ctest runs them on an Xvfb server of their own.
 function(quorvel_add_test)
   cmake_parse_arguments(T "DISPLAY" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
