@@ -77,10 +77,20 @@ std::size_t findHeader(const std::vector<std::string>& lines, const std::string&
 
 iniClass::iniClass(platform::FolderItem file) : iniFileName_(std::move(file)) {}
 
+std::optional<std::string> iniClass::readText() const
+{
+    auto file = platform::ReadWholeFile(iniFileName_);
+    if (file.state == platform::FileContents::State::Unreadable)
+        unreadable_ = true;
+    if (unreadable_)
+        return std::nullopt;
+    return std::move(file.bytes);  // empty for a missing file
+}
+
 std::int32_t iniClass::GetPreference(const std::string& section, const std::string& key, std::string& value) const
 {
     value.clear();
-    const auto text = platform::ReadWholeFile(iniFileName_);
+    const auto text = readText();
     if (!text)
         return 0;
     const auto lines = splitLines(*text);
@@ -96,7 +106,10 @@ std::int32_t iniClass::GetPreference(const std::string& section, const std::stri
 
 bool iniClass::SetPreference(const std::string& section, const std::string& key, const std::string& value)
 {
-    std::vector<std::string> lines = splitLines(platform::ReadWholeFile(iniFileName_).value_or(std::string()));
+    const auto text = readText();
+    if (!text)
+        return false;
+    std::vector<std::string> lines = splitLines(*text);
     const std::string entry = key + "=" + value;
     const std::size_t header = findHeader(lines, section);
     if (header == lines.size()) {

@@ -1,11 +1,19 @@
 // File operations that report success; no Qt, so the settings file also builds without it.
 #include "platform/files/folder_item.h"
 
+#include "platform/files/file_faults.h"
+
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 namespace platform {
+
+FileFaults& InjectedFileFaults()
+{
+    static FileFaults faults;
+    return faults;
+}
 
 bool ItemExists(const FolderItem& item)
 {
@@ -30,6 +38,8 @@ bool CopyItem(const FolderItem& source, const FolderItem& target)
 
 bool DeleteItem(const FolderItem& item)
 {
+    if (InjectedFileFaults().undeletable.contains(item))
+        return false;
     std::error_code ec;
     std::filesystem::remove(item, ec);
     return !ec && !std::filesystem::exists(item, ec);
@@ -40,19 +50,23 @@ bool MoveFile(const FolderItem& source, const FolderItem& target)
     return CopyItem(source, target) && DeleteItem(source);
 }
 
-std::optional<std::string> ReadWholeFile(const FolderItem& file)
+FileContents ReadWholeFile(const FolderItem& file)
 {
+    using State = FileContents::State;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
-        return std::nullopt;
+    const auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return {State::Missing, {}};
+    if (ec || !std::filesystem::is_regular_file(status) || InjectedFileFaults().unreadable.contains(file))
+        return {State::Unreadable, {}};
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        return std::nullopt;
+        return {State::Unreadable, {}};
     std::ostringstream bytes;
     bytes << in.rdbuf();
     if (in.bad())
-        return std::nullopt;
-    return bytes.str();
+        return {State::Unreadable, {}};
+    return {State::Read, bytes.str()};
 }
 
 bool ReplaceFileContents(const FolderItem& file, const std::string& bytes)

@@ -2,7 +2,6 @@
 // Folders of the user and of the application, and file operations that report success
 // instead of throwing. Paths are std::filesystem paths; nothing here needs Qt in its interface.
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -26,8 +25,15 @@ bool DeleteItem(const FolderItem& item);
 // Moves a file: copies it, then deletes the source once the copy has succeeded.
 bool MoveFile(const FolderItem& source, const FolderItem& target);
 
-// The whole file as bytes; nothing when it is missing or cannot be read.
-std::optional<std::string> ReadWholeFile(const FolderItem& file);
+// A whole file read at once, or why nothing was read. A file that is there but cannot be read
+// (no right to read it, a folder in its place) is told apart from one that is not there, so that
+// a caller does not write over what it could not see.
+struct FileContents {
+    enum class State { Read, Missing, Unreadable };
+    State state = State::Missing;
+    std::string bytes;  // empty unless Read
+};
+FileContents ReadWholeFile(const FolderItem& file);
 // Writes bytes to a temporary file beside file (its name with ".new" added) and renames it over
 // file, so the old file stays as it was unless the new one was written whole; false on failure.
 bool ReplaceFileContents(const FolderItem& file, const std::string& bytes);

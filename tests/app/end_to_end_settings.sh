@@ -8,9 +8,12 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 settings="$home/.local/share/Quorvel/quorvel3d.ini"
 
+# The command that runs the program as the player: empty for the user running this script.
+player=()
+
 # run_and_quit: starts the program, quits it once its main window shows, checks the exit status.
 run_and_quit() {
-    HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= "$program" >"$home/out.log" 2>&1 &
+    "${player[@]}" env HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= "$program" >"$home/out.log" 2>&1 &
     local pid=$!
     # The main window's native window can be replaced while it goes full screen, so a window found
     # a moment ago may be gone: find it, focus it and press Ctrl+Q again until the program ends.
@@ -53,4 +56,19 @@ stored='[Options]\rShowHand=0\rLevel=5\rQuads=2\rFullScreen=0\r[Screen]\rTop=50\
 printf "$stored" >"$settings"
 run_and_quit
 expect_settings "$stored" "windowed round trip"
+
+# A settings file the player may not read keeps what it holds: the run takes the defaults and its
+# close stores nothing over the file. Root reads any file, so as root the player is nobody, with
+# its own copy of the display's key.
+printf "$stored" >"$settings"
+chmod 000 "$settings"
+if [ "$(id -u)" -eq 0 ]; then
+    cp "$XAUTHORITY" "$home/Xauthority"
+    mkdir -m 700 "$home/runtime"
+    chown -R nobody "$home"
+    player=(runuser -u nobody -- env XAUTHORITY="$home/Xauthority" XDG_RUNTIME_DIR="$home/runtime")
+fi
+run_and_quit
+chmod 600 "$settings"
+expect_settings "$stored" "settings file the player cannot read"
 echo "PASS"

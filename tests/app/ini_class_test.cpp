@@ -1,6 +1,7 @@
 // The settings file, byte for byte: carriage-return lines, sections and keys in order of first
 // writing, values replaced in place, hand-edited files, and failed writes.
 #include "app/ini_class.h"
+#include "platform/files/file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,11 @@ protected:
         fs::create_directories(folder_);
         file_ = folder_ / "quorvel3d.ini";
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override
+    {
+        platform::InjectedFileFaults() = {};
+        fs::remove_all(folder_);
+    }
 
     void writeFile(const std::string& bytes)
     {
@@ -194,6 +199,39 @@ TEST_F(IniClassTest, SettingsFileThatCannotBeReadCountsAsMissing)
     EXPECT_EQ(length, 0);
     EXPECT_FALSE(iniClass(file_).SetPreference("Options", "Level", "3")) << "the folder must not be replaced";
     EXPECT_TRUE(fs::is_directory(file_));
+}
+
+// A file the player may not read (mode 000, another owner). Tests may run as root, which reads any
+// file, so the refusal comes from the file layer.
+TEST_F(IniClassTest, SettingsFileThePlayerCannotReadIsNeverWrittenOver)
+{
+    const std::string before = "[Options]\rLevel=5\r[Color]\rColor1=102030\r";
+    writeFile(before);
+    platform::InjectedFileFaults().unreadable.insert(file_);
+    iniClass ini(file_);
+    std::string value = "stale";
+    EXPECT_EQ(ini.GetPreference("Options", "Level", value), 0);
+    EXPECT_EQ(value, "");
+    EXPECT_FALSE(ini.SetPreference("Options", "Level", "3"));
+    EXPECT_FALSE(ini.SetPreference("Color", "Color1", "FF0000"));
+    EXPECT_EQ(readFile(), before);
+}
+
+// The run took defaults for what it could not read; writing them once the file can be read
+// again would still replace the player's settings.
+TEST_F(IniClassTest, SettingsFileFoundUnreadableStaysUnwrittenForTheRun)
+{
+    const std::string before = "[Options]\rLevel=5\r";
+    writeFile(before);
+    platform::InjectedFileFaults().unreadable.insert(file_);
+    iniClass ini(file_);
+    std::string value;
+    ini.GetPreference("Options", "Level", value);
+    platform::InjectedFileFaults() = {};
+    EXPECT_FALSE(ini.SetPreference("Options", "Level", "3"));
+    EXPECT_EQ(readFile(), before);
+    EXPECT_TRUE(iniClass(file_).SetPreference("Options", "Level", "3")) << "the next run reads it and writes";
+    EXPECT_EQ(readFile(), "[Options]\rLevel=3\r");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "app/menu_bar1.h"
 #include "app/window1.h"
+#include "platform/files/file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ protected:
 
     void TearDown() override
     {
+        platform::InjectedFileFaults() = {};
         window_.reset();
         ReleaseMenuBar1();
         app_.reset();

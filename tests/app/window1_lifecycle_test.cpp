@@ -160,6 +160,19 @@ TEST_F(Window1Test, CloseStoresTheLiveOptions)
                               "[Screen]\rTop=50\rLeft=60\rWidth=500\rHeight=380\r");
 }
 
+// The player may not read the file (tests may run as root, so the file layer refuses): the run
+// uses the defaults, and closing must not store them over the player's settings.
+TEST_F(Window1Test, CloseLeavesASettingsFileThatCouldNotBeReadAsItWas)
+{
+    const std::string stored = "[Options]\rLevel=5\rFullScreen=0\r[Color]\rColor1=102030\r";
+    writeSettings(stored);
+    platform::InjectedFileFaults().unreadable.insert(settingsFile());
+    class Window1& w = openWindow();
+    EXPECT_EQ(w.df, 3);
+    w.Close();
+    EXPECT_EQ(readSettings(), stored);
+}
+
 struct ClosingPlace {
     const char* name;
     int top;

@@ -4,6 +4,7 @@
 #include "appearance/color_window.h"
 #include "appearance/coloured_objects.h"
 #include "appearance/swatch_oval.h"
+#include "platform/files/file_faults.h"
 #include "platform/gui/implicit_window.h"
 #include "platform/gui/message_box.h"
 #include "platform/runtime.h"
@@ -187,6 +188,22 @@ TEST_F(ColorWindowTest, ASettingsFileThatCannotBeWrittenIsReported)
     platform::SetMsgBoxHandler([&](const std::string& m) { messages.push_back(m); });
     window->SetPreference = [](const std::string&, const std::string&, const std::string&) { return false; };
     window->Close();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The colors could not be saved; they will be used until the program ends.");
+}
+
+// The run could not read the settings file (the file layer refuses, as tests may run as root): the
+// colours are not stored over it, and the player is told.
+TEST_F(ColorWindowTest, ColoursAreNotStoredOverASettingsFileThatCouldNotBeRead)
+{
+    const std::string stored = "[Options]\rLevel=5\r[Color]\rColor1=102030\r";
+    std::ofstream(folder_ / "quorvel3d.ini", std::ios::binary) << stored;
+    platform::InjectedFileFaults().unreadable.insert(folder_ / "quorvel3d.ini");
+    std::vector<std::string> messages;
+    platform::SetMsgBoxHandler([&](const std::string& m) { messages.push_back(m); });
+    window->Close();
+    platform::InjectedFileFaults() = {};
+    EXPECT_EQ(settings(), stored);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "The colors could not be saved; they will be used until the program ends.");
 }

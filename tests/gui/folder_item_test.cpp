@@ -1,6 +1,8 @@
 // File helpers: copies of folders, moves, and replacing a file only when the new one is whole.
 #include "platform/files/folder_item.h"
 
+#include "platform/files/file_faults.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -40,19 +42,32 @@ TEST_F(FolderItemTest, MoveFileDeletesTheSourceOnlyAfterACopy)
     EXPECT_TRUE(fs::exists(root_ / "f"));
     EXPECT_TRUE(platform::MoveFile(root_ / "f", root_ / "g"));
     EXPECT_FALSE(fs::exists(root_ / "f"));
-    EXPECT_EQ(platform::ReadWholeFile(root_ / "g"), "x");
+    EXPECT_EQ(platform::ReadWholeFile(root_ / "g").bytes, "x");
 }
 
 TEST_F(FolderItemTest, ReplaceFileContentsIsAllOrNothing)
 {
     const fs::path file = root_ / "s.ini";
     EXPECT_TRUE(platform::ReplaceFileContents(file, "one\r"));
-    EXPECT_EQ(platform::ReadWholeFile(file), "one\r");
+    EXPECT_EQ(platform::ReadWholeFile(file).bytes, "one\r");
     fs::create_directory(root_ / "s.ini.new");
     EXPECT_FALSE(platform::ReplaceFileContents(file, "two\r"));
-    EXPECT_EQ(platform::ReadWholeFile(file), "one\r");
-    EXPECT_FALSE(platform::ReadWholeFile(root_ / "missing").has_value());
-    EXPECT_FALSE(platform::ReadWholeFile(root_).has_value()) << "a folder is no file";
+    EXPECT_EQ(platform::ReadWholeFile(file).bytes, "one\r");
+}
+
+TEST_F(FolderItemTest, ReadingTellsAMissingFileFromOneThatCannotBeRead)
+{
+    using State = platform::FileContents::State;
+    std::ofstream(root_ / "f") << "x";
+    EXPECT_EQ(platform::ReadWholeFile(root_ / "f").state, State::Read);
+    EXPECT_EQ(platform::ReadWholeFile(root_ / "missing").state, State::Missing);
+    EXPECT_EQ(platform::ReadWholeFile(root_ / "missing" / "f").state, State::Missing);
+    EXPECT_EQ(platform::ReadWholeFile(root_).state, State::Unreadable) << "a folder is no file";
+    platform::InjectedFileFaults().unreadable.insert(root_ / "f");
+    const auto refused = platform::ReadWholeFile(root_ / "f");
+    platform::InjectedFileFaults() = {};
+    EXPECT_EQ(refused.state, State::Unreadable);
+    EXPECT_EQ(refused.bytes, "");
 }
 
 TEST_F(FolderItemTest, CreateFolderReportsWhetherItExists)
