@@ -1,6 +1,7 @@
 // The main window's opening (start state and stored options), closing (the options stored
 // again, then the end of the program), resizing and activation.
 #include "app/app.h"
+#include "app/setting_number.h"
 #include "app/window1.h"
 
 #include "appearance/module1.h"
@@ -11,8 +12,7 @@
 #include "view/new_game_options.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
+#include <optional>
 #include <string>
 
 namespace {
@@ -21,26 +21,6 @@ constexpr int kWindowedWidth = 540;
 constexpr int kWindowedHeight = 407;
 // Widening a window past this switches it to full screen.
 constexpr int kFullScreenThreshold = 540;
-
-// The leading decimal number of text (blanks before it allowed), 0 when there is none; as an
-// integer, cut towards zero.
-int valInt(const std::string& text)
-{
-    std::size_t start = 0;
-    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))
-        ++start;
-    double value = 0.0;
-    const char* first = text.data() + start;
-    const char* last = text.data() + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    const auto result = std::from_chars(first, last, value);
-    if (result.ec != std::errc())
-        return 0;
-    if (value > 2.0e9 || value < -2.0e9)
-        return 0;
-    return static_cast<int>(value);
-}
 
 iniClass* settings()
 {
@@ -65,14 +45,27 @@ void writeSetting(const char* section, const char* key, const std::string& value
         ini->SetPreference(section, key, value);
 }
 
-// A stored level or row count: 0, missing or outside first..last gives the fallback.
-int readChoice(const char* key, int last, int fallback)
+// The stored number; nothing when the key is missing, its value empty, or its number one no int holds.
+std::optional<int> readNumber(const char* section, const char* key)
 {
     std::string value;
-    if (!readSetting("Options", key, value))
-        return fallback;
-    const int n = valInt(value);
-    return (n >= 1 && n <= last) ? n : fallback;
+    if (!readSetting(section, key, value))
+        return std::nullopt;
+    return SettingNumber(value);
+}
+
+// A stored level or row count: 0, missing or outside 1..last gives the fallback.
+int readChoice(const char* key, int last, int fallback)
+{
+    const std::optional<int> n = readNumber("Options", key);
+    return (n && *n >= 1 && *n <= last) ? *n : fallback;
+}
+
+// A stored switch: on when the number is 1 or the key is missing.
+bool readSwitch(const char* key)
+{
+    const std::optional<int> n = readNumber("Options", key);
+    return !n || *n == 1;
 }
 
 }  // namespace
@@ -112,14 +105,12 @@ void Window1::restoreOptions()
     Quads2Win = readChoice("Quads", 4, 3);
     mnuVLevel(Quads2Win)->SetChecked(true);
 
-    std::string value;
-    mnuShowHand()->SetChecked(!readSetting("Options", "ShowHand", value) || valInt(value) == 1);
+    mnuShowHand()->SetChecked(readSwitch("ShowHand"));
 
     df = readChoice("Level", 8, 3);
     mnuLevelValue(df)->SetChecked(true);
 
-    const bool fullScreen = !readSetting("Options", "FullScreen", value) || valInt(value) == 1;
-    if (fullScreen) {
+    if (readSwitch("FullScreen")) {
         SetFullScreen(true);
         SetMenuBarVisible(false);
         // Some systems report no resize for a full-screen window: mark it here, not in the
@@ -132,17 +123,16 @@ void Window1::restoreOptions()
 
 void Window1::restoreWindowPlace()
 {
-    std::string value;
-    if (readSetting("Screen", "Top", value))
-        SetTop(valInt(value));
+    if (const std::optional<int> top = readNumber("Screen", "Top"))
+        SetTop(*top);
     else
         SetTop((platform::System::ScreenHeight() - Height()) / 2);
-    if (readSetting("Screen", "Left", value))
-        SetLeft(valInt(value));
+    if (const std::optional<int> left = readNumber("Screen", "Left"))
+        SetLeft(*left);
     else
         SetLeft((platform::System::ScreenWidth() - Width()) / 2);
-    SetWidth(readSetting("Screen", "Width", value) ? valInt(value) : kWindowedWidth);
-    SetHeight(readSetting("Screen", "Height", value) ? valInt(value) : kWindowedHeight);
+    SetWidth(readNumber("Screen", "Width").value_or(kWindowedWidth));
+    SetHeight(readNumber("Screen", "Height").value_or(kWindowedHeight));
     keepOnScreen();
 }
 

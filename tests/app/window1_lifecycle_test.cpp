@@ -85,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredOptions{"NumberWithText", "[Options]\rLevel=6 levels\r", 6, 3, true, true},
                       StoredOptions{"ShowHandTwo", "[Options]\rShowHand=2\r", 3, 3, false, true},
                       StoredOptions{"FullScreenTwo", "[Options]\rFullScreen=2\r", 3, 3, true, false},
-                      StoredOptions{"EmptyValues", "[Options]\rShowHand=\rFullScreen=\r", 3, 3, true, true}),
+                      StoredOptions{"EmptyValues", "[Options]\rShowHand=\rFullScreen=\r", 3, 3, true, true},
+                      StoredOptions{"NumbersNoIntHolds",
+                                    "[Options]\rShowHand=nan\rLevel=inf\rQuads=2147483649\rFullScreen=-inf\r", 3,
+                                    3, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Window1Test, WindowedStartWithoutPlaceIsCentredByTheDesignSize)
@@ -109,6 +112,24 @@ TEST_F(Window1Test, WindowedStartTakesTheStoredPlace)
     EXPECT_EQ(w.Width(), 500);
     EXPECT_EQ(w.Height(), 380);
 }
+
+class UnholdablePlaceTest : public Window1Test, public ::testing::WithParamInterface<const char*> {};
+
+// A number no int holds reads as a missing key: the window is centred by its design size, 540 x 407.
+TEST_P(UnholdablePlaceTest, ReadsAsNoStoredPlace)
+{
+    const std::string v = GetParam();
+    writeSettings("[Options]\rFullScreen=0\r[Screen]\rTop=" + v + "\rLeft=" + v + "\rWidth=" + v + "\rHeight=" + v + "\r");
+    class Window1& w = openWindow();
+    EXPECT_EQ(w.Width(), 540);
+    EXPECT_EQ(w.Height(), 407);
+    EXPECT_EQ(w.Top(), (ScreenHeight() - 409) / 2);
+    EXPECT_EQ(w.Left(), (ScreenWidth() - 539) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, UnholdablePlaceTest,
+                         ::testing::Values("nan", "inf", "-inf", "1e99", "2147483648", "-2147483649",
+                                           "99999999999999999999"));
 
 struct StoredPlace {
     const char* name;
