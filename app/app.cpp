@@ -13,6 +13,18 @@ class App* current = nullptr;
 
 constexpr int kTileSize = 50;
 
+// A settings file beside the program is taken in only when it is newer than the one in the
+// settings folder, or there is none there. One that cannot be deleted (the program's folder is
+// read-only) stays after its copy, and taking it at every start would lose every later change.
+bool besideFileWanted(const platform::FolderItem& beside, const platform::FolderItem& settingsFile)
+{
+    const auto besideDate = platform::ModificationDate(beside);
+    if (!besideDate)
+        return false;
+    const auto settingsDate = platform::ModificationDate(settingsFile);
+    return !settingsDate || *besideDate > *settingsDate;
+}
+
 struct TileCut {
     std::shared_ptr<platform::Picture>* tile;
     int sourceX;
@@ -46,8 +58,9 @@ void App::CheckINILocation()
     // A folder that cannot be made only means the settings are not kept; the start goes on.
     platform::CreateFolder(folder);
     const platform::FolderItem beside = platform::ApplicationFolder() / kSettingsFileName;
-    if (platform::ItemExists(beside))
-        platform::MoveFile(beside, folder / kSettingsFileName);
+    const platform::FolderItem settingsFile = folder / kSettingsFileName;
+    if (besideFileWanted(beside, settingsFile))
+        platform::MoveFile(beside, settingsFile);
 }
 
 void App::CreateGameOptions()

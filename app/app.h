@@ -16,7 +16,8 @@ public:
     void Event_Open() override;
     // Cuts the six 50 x 50 option tiles out of the GameOptions picture into Module1.
     void CreateGameOptions();
-    // Makes the settings folder and moves a settings file from beside the program into it.
+    // Makes the settings folder and moves a settings file from beside the program into it when
+    // that one is newer than the settings folder's (or the folder has none).
     void CheckINILocation();
 
     // The one settings object; nullptr until Event_Open.

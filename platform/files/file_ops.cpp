@@ -21,6 +21,15 @@ bool ItemExists(const FolderItem& item)
     return std::filesystem::exists(item, ec);
 }
 
+std::optional<std::filesystem::file_time_type> ModificationDate(const FolderItem& item)
+{
+    std::error_code ec;
+    const auto date = std::filesystem::last_write_time(item, ec);
+    if (ec)
+        return std::nullopt;
+    return date;
+}
+
 bool CreateFolder(const FolderItem& folder)
 {
     std::error_code ec;

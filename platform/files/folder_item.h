@@ -2,6 +2,7 @@
 // Folders of the user and of the application, and file operations that report success
 // instead of throwing. Paths are std::filesystem paths; nothing here needs Qt in its interface.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -16,6 +17,8 @@ FolderItem PreferencesFolder();
 FolderItem ApplicationFolder();
 
 bool ItemExists(const FolderItem& item);
+// When the file was last changed; nothing when it is not there (or cannot be looked at).
+std::optional<std::filesystem::file_time_type> ModificationDate(const FolderItem& item);
 // Creates the folder (and missing parents); true when it exists afterwards.
 bool CreateFolder(const FolderItem& folder);
 // Copies a file, or a folder with everything in it, to target (replacing a file there).

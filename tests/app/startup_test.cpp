@@ -4,6 +4,7 @@
 #include "app/mod_ini_check.h"
 #include "app/window1.h"
 #include "appearance/module1.h"
+#include "platform/files/file_faults.h"
 #include "platform/files/folder_item.h"
 #include "platform/gui/implicit_window.h"
 #include "platform/media/picture.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -44,6 +46,7 @@ protected:
     }
     void TearDown() override
     {
+        platform::InjectedFileFaults() = {};
         qputenv("XDG_DATA_HOME", savedData_);
         qputenv("XDG_CONFIG_HOME", savedConfig_);
         fs::remove(besideProgram());
@@ -125,6 +128,65 @@ TEST_F(StartupTest, SettingsFileBesideTheProgramIsMovedIn)
     app.CheckINILocation();
     EXPECT_FALSE(fs::exists(besideProgram()));
     EXPECT_EQ(readAll(dataFolder() / "quorvel3d.ini"), "[Options]\rQuads=2\r");
+}
+
+// Sets a file's modification time to hours before then.
+void makeOlder(const fs::path& file, int hours, fs::file_time_type then = fs::file_time_type::clock::now())
+{
+    fs::last_write_time(file, then - std::chrono::hours(hours));
+}
+
+struct BesideFileCase {
+    const char* name;
+    int settingsAgeHours;  // of the file in the settings folder
+    int besideAgeHours;    // of the file beside the program
+    bool movedIn;
+};
+
+class BesideFileTest : public StartupTest, public ::testing::WithParamInterface<BesideFileCase> {};
+
+TEST_P(BesideFileTest, IsMovedInOnlyWhenNewerThanTheSettingsFile)
+{
+    const BesideFileCase& row = GetParam();
+    const auto now = fs::file_time_type::clock::now();
+    fs::create_directories(dataFolder());
+    const fs::path settings = dataFolder() / "quorvel3d.ini";
+    std::ofstream(settings, std::ios::binary) << "[Options]\rLevel=7\r";
+    makeOlder(settings, row.settingsAgeHours, now);
+    std::ofstream(besideProgram(), std::ios::binary) << "[Options]\rLevel=2\r";
+    makeOlder(besideProgram(), row.besideAgeHours, now);
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    class App app(argc, argv);
+    app.CheckINILocation();
+    EXPECT_EQ(readAll(settings), row.movedIn ? "[Options]\rLevel=2\r" : "[Options]\rLevel=7\r");
+    EXPECT_EQ(fs::exists(besideProgram()), !row.movedIn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, BesideFileTest,
+                         ::testing::Values(BesideFileCase{"Newer", 2, 1, true}, BesideFileCase{"Older", 1, 2, false},
+                                           BesideFileCase{"SameAge", 1, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The program's folder is read-only, so the file beside it stays after its copy (tests may run
+// as root, which deletes anything: the file layer refuses). The next start must not copy it over
+// what the player changed since.
+TEST_F(StartupTest, FileBesideThatCannotBeDeletedIsNotCopiedOverLaterChanges)
+{
+    std::ofstream(besideProgram(), std::ios::binary) << "[Options]\rLevel=2\r";
+    makeOlder(besideProgram(), 1);
+    platform::InjectedFileFaults().undeletable.insert(besideProgram());
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    class App app(argc, argv);
+    app.CheckINILocation();
+    ASSERT_TRUE(fs::exists(besideProgram()));
+    const fs::path settings = dataFolder() / "quorvel3d.ini";
+    ASSERT_TRUE(iniClass(settings).SetPreference("Options", "Level", "7"));
+    app.CheckINILocation();  // the next start
+    EXPECT_EQ(readAll(settings), "[Options]\rLevel=7\r");
 }
 
 TEST_F(StartupTest, UnwritableDataFolderDoesNotStopTheStart)
