@@ -8,6 +8,29 @@
 #include <system_error>
 
 namespace platform {
+namespace {
+
+// Linux follows no more links than this in one path.
+constexpr int kMostLinksFollowed = 40;
+
+// The file a link leads to, through a chain of links; file itself when it is no link. Nothing
+// for a loop of links.
+std::optional<FolderItem> linkTarget(const FolderItem& file)
+{
+    FolderItem path = file;
+    for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(path, ec))
+            return path;
+        const FolderItem next = std::filesystem::read_symlink(path, ec);
+        if (ec)
+            return std::nullopt;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 FileFaults& InjectedFileFaults()
 {
@@ -80,7 +103,12 @@ FileContents ReadWholeFile(const FolderItem& file)
 
 bool ReplaceFileContents(const FolderItem& file, const std::string& bytes)
 {
-    FolderItem temporary = file;
+    // A settings file kept elsewhere (a dotfiles folder) and linked in: the new text replaces the
+    // file the link leads to, and the link stays.
+    const std::optional<FolderItem> target = linkTarget(file);
+    if (!target)
+        return false;
+    FolderItem temporary = *target;
     temporary += ".new";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -95,7 +123,7 @@ bool ReplaceFileContents(const FolderItem& file, const std::string& bytes)
         }
     }
     std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
+    std::filesystem::rename(temporary, *target, ec);
     if (ec) {
         DeleteItem(temporary);
         return false;

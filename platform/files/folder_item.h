@@ -39,6 +39,7 @@ struct FileContents {
 FileContents ReadWholeFile(const FolderItem& file);
 // Writes bytes to a temporary file beside file (its name with ".new" added) and renames it over
 // file, so the old file stays as it was unless the new one was written whole; false on failure.
+// When file is a symbolic link, the file it leads to is replaced so and the link stays.
 bool ReplaceFileContents(const FolderItem& file, const std::string& bytes);
 
 }  // namespace platform

@@ -234,4 +234,71 @@ TEST_F(IniClassTest, SettingsFileFoundUnreadableStaysUnwrittenForTheRun)
     EXPECT_EQ(readFile(), "[Options]\rLevel=3\r");
 }
 
+// Settings kept in a dotfiles folder: the settings file is a symbolic link, and a write goes to
+// the file it leads to, so the link stays a link.
+struct LinkedFile {
+    const char* name;
+    // Makes file a link (or a chain of links) in folder and returns the file it leads to.
+    fs::path (*link)(const fs::path& folder, const fs::path& file);
+    const char* before;  // the target's text; nullptr: the target is not there yet
+    const char* after;
+};
+
+class LinkedSettingsFile : public IniClassTest, public ::testing::WithParamInterface<LinkedFile> {};
+
+TEST_P(LinkedSettingsFile, IsWrittenThroughTheLink)
+{
+    fs::create_directories(folder_ / "dotfiles");
+    const fs::path target = GetParam().link(folder_, file_);
+    if (GetParam().before)
+        std::ofstream(target, std::ios::binary) << GetParam().before;
+    EXPECT_TRUE(iniClass(file_).SetPreference("Options", "Quads", "2"));
+    EXPECT_TRUE(fs::is_symlink(file_));
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), GetParam().after);
+    for (const auto& item : fs::recursive_directory_iterator(folder_))
+        EXPECT_NE(item.path().extension(), ".new") << "left behind: " << item.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, LinkedSettingsFile,
+    ::testing::Values(
+        LinkedFile{"Relative",
+                   [](const fs::path& folder, const fs::path& file) {
+                       fs::create_symlink("dotfiles/quorvel3d.ini", file);
+                       return folder / "dotfiles" / "quorvel3d.ini";
+                   },
+                   "[Options]\rLevel=5\r", "[Options]\rLevel=5\rQuads=2\r"},
+        LinkedFile{"Absolute",
+                   [](const fs::path& folder, const fs::path& file) {
+                       fs::create_symlink(folder / "dotfiles" / "quorvel3d.ini", file);
+                       return folder / "dotfiles" / "quorvel3d.ini";
+                   },
+                   "[Options]\rLevel=5\r", "[Options]\rLevel=5\rQuads=2\r"},
+        LinkedFile{"ChainOfTwo",
+                   [](const fs::path& folder, const fs::path& file) {
+                       fs::create_directories(folder / "dotfiles" / "quorvel");
+                       fs::create_symlink("quorvel/settings.ini", folder / "dotfiles" / "quorvel3d.ini");
+                       fs::create_symlink("dotfiles/quorvel3d.ini", file);
+                       return folder / "dotfiles" / "quorvel" / "settings.ini";
+                   },
+                   "[Options]\rLevel=5\r", "[Options]\rLevel=5\rQuads=2\r"},
+        LinkedFile{"TargetNotThereYet",
+                   [](const fs::path& folder, const fs::path& file) {
+                       fs::create_symlink("dotfiles/quorvel3d.ini", file);
+                       return folder / "dotfiles" / "quorvel3d.ini";
+                   },
+                   nullptr, "[Options]\rQuads=2\r"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A loop of links cannot be read, so it is not written either.
+TEST_F(IniClassTest, LoopOfLinksIsNotWrittenOver)
+{
+    fs::create_symlink("loop.ini", file_);
+    fs::create_symlink("quorvel3d.ini", folder_ / "loop.ini");
+    EXPECT_FALSE(iniClass(file_).SetPreference("Options", "Quads", "2"));
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_EQ(fs::read_symlink(file_), "loop.ini");
+}
+
 }  // namespace
