@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 
 #include <functional>
@@ -177,12 +176,9 @@ AboutBox::AboutBox()
     auto* close = new QPushButton(QStringLiteral("Close"), content);
     close->setObjectName(QStringLiteral("PushButton3"));
     close->setGeometry(181, 249, 80, 20);
-    close->setDefault(true);
     QObject::connect(close, &QPushButton::clicked, close, [this] { PushButton3_Action(); });
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), Widget());
-        QObject::connect(shortcut, &QShortcut::activated, close, &QPushButton::click);
-    }
+    SetDefaultButton(close);
+    SetCancelButton(close);
 
     auto* canvas2 = makeLabel(content, "Canvas2", QString(), QRect(151, 160, 141, 42));
     canvas2->setFocusPolicy(Qt::NoFocus);

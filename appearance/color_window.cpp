@@ -117,8 +117,8 @@ ColorWindow::ColorWindow()
     QObject::connect(randomize, &QPushButton::clicked, randomize, [this] { PushButton3_Action(); });
     QObject::connect(reset, &QPushButton::clicked, reset, [this] { PushButton1_Action(); });
     QObject::connect(close, &QPushButton::clicked, close, [this] { PushButton4_Action(); });
-    close->setDefault(true);
-    platform::PressOnDialogKeys(*this, close);
+    SetDefaultButton(close);
+    SetCancelButton(close);
 }
 
 void ColorWindow::Event_Open()

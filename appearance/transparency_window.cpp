@@ -59,9 +59,9 @@ TransparencyWindow::TransparencyWindow()
     label->setStyleSheet(QStringLiteral("color: black"));
 
     auto* done = platform::AddPushButton(content, "PushButton1", "Done", QRect(153, 77, 69, 20));
-    done->setDefault(true);
     QObject::connect(done, &QPushButton::clicked, done, [this] { PushButton1_Action(); });
-    platform::PressOnDialogKeys(*this, done);
+    SetDefaultButton(done);
+    SetCancelButton(done);
 
     Slider1_Open();
     QObject::connect(slider, &QSlider::valueChanged, slider, [this] { Slider1_ValueChanged(); });

@@ -38,7 +38,7 @@ FrmWait::FrmWait()
     text->setFont(platform::SystemFont());
 
     auto* cancel = platform::AddPushButton(content, "PushButton1", "Cancel", QRect(133, 65, 69, 20));
-    cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    SetCancelButton(cancel);
     QObject::connect(cancel, &QPushButton::clicked, [this] { PushButton1_Action(); });
 }
 

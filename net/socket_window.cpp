@@ -151,12 +151,11 @@ void SocketWindow::createControls()
     status->hide();
 
     auto* cancel = platform::AddPushButton(content, "PushButton2", "Cancel", QRect(31, 113, 60, 22));
-    cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    SetCancelButton(cancel);
     QObject::connect(cancel, &QPushButton::clicked, [this] { PushButton2_Action(); });
 
     auto* connect = platform::AddPushButton(content, "PushButton1", "Connect", QRect(166, 113, 83, 22));
-    connect->setDefault(true);
-    connect->setAutoDefault(true);
+    SetDefaultButton(connect);
     QObject::connect(connect, &QPushButton::clicked, [this] { PushButton1_Action(); });
 
     QObject::connect(popup, &QComboBox::currentIndexChanged, [this] { PopupMenu1_Change(); });

@@ -1,7 +1,6 @@
 #include "platform/gui/dialog_controls.h"
 
 #include <QPushButton>
-#include <QShortcut>
 
 namespace platform {
 
@@ -30,14 +29,6 @@ QPushButton* AddPushButton(QWidget* parent, const char* name, const char* captio
     button->setGeometry(where);
     button->setFont(SystemFont());
     return button;
-}
-
-void PressOnDialogKeys(Window& window, QPushButton* button)
-{
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), window.Widget());
-        QObject::connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
-    }
 }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 // What the small fixed-size windows laid out by hand share: their fixed frame, the font of their
-// controls, their push buttons, and the keys that press a window's one button.
+// controls and their push buttons.
 #include "platform/gui/window.h"
 
 #include <QFont>
@@ -19,7 +19,5 @@ QFont SystemFont();
 // A push button on `parent` at `where` (pixels from its top left), in the system font, found by
 // `name`.
 QPushButton* AddPushButton(QWidget* parent, const char* name, const char* caption, QRect where);
-// Return, Enter and Escape press `button` wherever the focus is in `window`.
-void PressOnDialogKeys(Window& window, QPushButton* button);
 
 }  // namespace platform

@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -327,6 +329,35 @@ void Window::handleActivation(bool active)
         Event_Activate();
     else
         Event_Deactivate();
+}
+
+void Window::SetDefaultButton(QPushButton* button)
+{
+    if (defaultButton_)
+        defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    if (button)
+        button->setDefault(true);  // drawn as the default; the press itself is ours
+}
+
+void Window::SetCancelButton(QPushButton* button) { cancelButton_ = button; }
+
+// Qt presses a default button only in its own dialog class; these windows are plain widgets, so
+// the keys that the focused control leaves unused come here, as they would to such a dialog.
+bool Window::pressDialogButton(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    QPushButton* button = nullptr;
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        button = defaultButton_;
+    else if (key.key() == Qt::Key_Escape)
+        button = cancelButton_;
+    if (!button || !button->isEnabled() || !button->isVisibleTo(widget_.get()))
+        return false;
+    button->click();
+    return true;
 }
 
 QWidget* Window::Content() const { return widget_->Content(); }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class QKeyEvent;
+class QPushButton;
 class QWidget;
 
 namespace platform {
@@ -100,6 +102,13 @@ public:
         return dynamic_cast<T*>(FindControl(name));
     }
 
+    // --- Dialog keys ---
+    // Return and Enter press the default button and Escape the cancel button, wherever the focus
+    // is in the window, unless the control with the focus uses the key itself (a text of several
+    // lines); a disabled or hidden button is not pressed. nullptr for none. One button may be both.
+    void SetDefaultButton(QPushButton* button);
+    void SetCancelButton(QPushButton* button);
+
     // --- Events (override what the window needs) ---
     virtual void Event_Open() {}
     virtual void Event_Close() {}
@@ -134,6 +143,7 @@ private:
     void handleResized();
     void handleActivation(bool active);
     void giveBackActivation();
+    bool pressDialogButton(const QKeyEvent& key);
 
     std::unique_ptr<WindowWidget> widget_;
     std::vector<std::unique_ptr<Timer>> timers_;
@@ -161,6 +171,8 @@ private:
     std::function<void()> quitModal_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     QPointer<QWidget> shownOver_;        // the active window when this one was shown
+    QPointer<QPushButton> defaultButton_;
+    QPointer<QPushButton> cancelButton_;
 };
 
 }  // namespace platform

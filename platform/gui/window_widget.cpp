@@ -3,6 +3,7 @@
 #include "platform/gui/window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 namespace platform {
@@ -53,6 +54,14 @@ void WindowWidget::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange)
         owner_.handleActivation(isActiveWindow());
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (owner_.pressDialogButton(*event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 }  // namespace platform

@@ -121,6 +121,19 @@ TEST_P(ClosingKey, ClosesLikeTheCloseButton)
     EXPECT_FALSE(first->Visible());
 }
 
+// The read-only text of "How to Play" takes the focus when clicked; the keys still close the box.
+TEST_P(ClosingKey, ClosesFromTheHowToPlayText)
+{
+    class AboutBox* box = AboutBox();
+    box->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box->Widget(), 2000));
+    box->Control<QTabWidget>("TabPanel1")->setCurrentIndex(2);
+    auto* text = box->Control<QPlainTextEdit>("EditField1");
+    text->setFocus();
+    QTest::keyClick(text, GetParam());
+    EXPECT_TRUE(box->IsClosed());
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, ClosingKey, ::testing::Values(Qt::Key_Return, Qt::Key_Escape));
 
 TEST_F(AboutBoxTest, ClosedBoxIsDiscardedAndMadeAgain)

@@ -1,8 +1,9 @@
-// The window core: controls by name, the implicit instance, closing, modal showing, the menu
-// bar view and full screen.
+// The window core: controls by name, the implicit instance, closing, modal showing, the keys of
+// default and cancel buttons, the menu bar view and full screen.
 #include "platform/gui/application.h"
 #include "platform/gui/implicit_window.h"
 #include "platform/gui/menu_bar.h"
+#include "platform/gui/message_box.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window.h"
 
@@ -10,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -149,6 +152,112 @@ TEST_F(WindowTest, ClosingADialogActivatesTheWindowBeneathAgain)
     }
     main.Hide();
 }
+
+// A dialog with a one-line field, a text of several lines, a default and a cancel button; it
+// counts the presses of each button.
+class DialogProbe : public platform::Window {
+public:
+    DialogProbe()
+    {
+        SetWidth(300);
+        SetHeight(200);
+        field = new QLineEdit(Content());
+        field->setGeometry(10, 10, 200, 22);
+        text = new QPlainTextEdit(Content());
+        text->setGeometry(10, 40, 200, 80);
+        ok = new QPushButton("OK", Content());
+        ok->setGeometry(200, 160, 80, 22);
+        cancel = new QPushButton("Cancel", Content());
+        cancel->setGeometry(100, 160, 80, 22);
+        QObject::connect(ok, &QPushButton::clicked, [this] { ++okPresses; });
+        QObject::connect(cancel, &QPushButton::clicked, [this] { ++cancelPresses; });
+        SetDefaultButton(ok);
+        SetCancelButton(cancel);
+    }
+    QLineEdit* field;
+    QPlainTextEdit* text;
+    QPushButton* ok;
+    QPushButton* cancel;
+    int okPresses = 0;
+    int cancelPresses = 0;
+};
+
+enum class Focus { Field, Text, CancelButton };
+enum class Pressed { None, Ok, Cancel };
+
+struct DialogKeyCase {
+    const char* name;
+    Focus focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool okUsable;  // false: the default button is disabled, or hidden (below)
+    bool okHidden;
+    Pressed pressed;
+};
+
+class DialogKeyTest : public WindowTest, public ::testing::WithParamInterface<DialogKeyCase> {};
+
+TEST_P(DialogKeyTest, KeyPressesTheWindowsButton)
+{
+    const DialogKeyCase& c = GetParam();
+    DialogProbe w;
+    w.ok->setEnabled(c.okUsable || c.okHidden);
+    w.ok->setVisible(!c.okHidden);
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.Widget(), 2000));
+    QWidget* focus = c.focus == Focus::Field ? static_cast<QWidget*>(w.field)
+                     : c.focus == Focus::Text ? static_cast<QWidget*>(w.text)
+                                              : static_cast<QWidget*>(w.cancel);
+    focus->setFocus();
+    QTest::keyClick(focus, c.key, c.modifiers);
+    EXPECT_EQ(w.okPresses, c.pressed == Pressed::Ok ? 1 : 0);
+    EXPECT_EQ(w.cancelPresses, c.pressed == Pressed::Cancel ? 1 : 0);
+    w.Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DialogKeyTest,
+    ::testing::Values(
+        DialogKeyCase{"ReturnInAField", Focus::Field, Qt::Key_Return, Qt::NoModifier, true, false, Pressed::Ok},
+        DialogKeyCase{"KeypadEnterInAField", Focus::Field, Qt::Key_Enter, Qt::KeypadModifier, true, false, Pressed::Ok},
+        DialogKeyCase{"EscapeInAField", Focus::Field, Qt::Key_Escape, Qt::NoModifier, true, false, Pressed::Cancel},
+        DialogKeyCase{"ReturnOnTheCancelButton", Focus::CancelButton, Qt::Key_Return, Qt::NoModifier, true, false, Pressed::Ok},
+        DialogKeyCase{"ReturnInATextOfSeveralLines", Focus::Text, Qt::Key_Return, Qt::NoModifier, true, false, Pressed::None},
+        DialogKeyCase{"EscapeInATextOfSeveralLines", Focus::Text, Qt::Key_Escape, Qt::NoModifier, true, false, Pressed::Cancel},
+        DialogKeyCase{"ReturnWithTheDefaultDisabled", Focus::Field, Qt::Key_Return, Qt::NoModifier, false, false, Pressed::None},
+        DialogKeyCase{"ReturnWithTheDefaultHidden", Focus::Field, Qt::Key_Return, Qt::NoModifier, true, true, Pressed::None},
+        DialogKeyCase{"ControlReturn", Focus::Field, Qt::Key_Return, Qt::ControlModifier, true, false, Pressed::None}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class MessageBoxKeyTest : public WindowTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+// The box's one button, OK, is its default and its cancel button.
+TEST_P(MessageBoxKeyTest, KeyDismissesTheMessageBox)
+{
+    bool keySent = false;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget(); box && !keySent) {
+            keySent = true;
+            QTest::keyClick(box, GetParam());
+        }
+    });
+    press.start(10);
+    bool timedOut = false;
+    QTimer bound;  // on a broken run
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [&] {
+        timedOut = true;
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    bound.start(5000);
+    platform::MsgBox("Network Connection Closed");
+    EXPECT_TRUE(keySent);
+    EXPECT_FALSE(timedOut) << "the key left the box open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeyTest, ::testing::Values(Qt::Key_Return, Qt::Key_Escape));
 
 TEST_F(WindowTest, DesignValuesApply)
 {

@@ -3,6 +3,7 @@
 // Loops wait for events with a bound, never for time.
 #include "net_window_fixture.h"
 
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -158,6 +159,19 @@ TEST_F(NetworkGameTest, WaitCancelLeavesTheNetworkGameAndClosesTheConnection)
     EXPECT_TRUE(PumpUntil([&] { return peer.state() == QAbstractSocket::UnconnectedState; }));
     // Both clicks went out before the connection closed.
     EXPECT_EQ(peer.readAll().toStdString(), Line(PeerMessage::GameOverClick) + Line(PeerMessage::GameOverClick));
+    EXPECT_EQ(ExistingSocketWindow(), nullptr);
+}
+
+TEST_F(NetworkGameTest, EscapeInTheWaitWindowPressesCancel)
+{
+    QTcpSocket peer;
+    HostWithPeer(peer);
+    ReadFromHost(peer, 16);
+    QTimer::singleShot(50, [] { QTest::keyClick(frmWait()->Widget(), Qt::Key_Escape); });
+    QTimer::singleShot(kPatienceMs, [] { CloseWaitWindow(); });
+    GameOverHandshake();
+    EXPECT_EQ(Side().resets, 1);
+    EXPECT_FALSE(WaitWindowOpen());
     EXPECT_EQ(ExistingSocketWindow(), nullptr);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTest>
 
 namespace {
 
@@ -118,6 +119,40 @@ TEST_F(SocketWindowTest, HostingShowsThisMachinesAddressButKeepsTheJoinAddress)
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->address, "10.9.8.7");
     EXPECT_TRUE(saved->isHost);
+}
+
+// A player types the host's address and presses Return: that is the window's default button.
+TEST_F(SocketWindowTest, ReturnInTheAddressFieldPressesConnectOnce)
+{
+    PlaceSocketsFile("\n0\n");
+    QTcpServer host;
+    ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
+    SocketWindow::SetGamePort(host.serverPort());
+    class SocketWindow* w = SocketWindow();
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->Widget(), kPatienceMs));
+    auto* address = w->Control<QLineEdit>("EditField1");
+    address->setFocus();
+    QTest::keyClicks(address, "127.0.0.1");
+    QTest::keyClick(address, Qt::Key_Return);
+    EXPECT_FALSE(w->Control<QPushButton>("PushButton1")->isEnabled()) << "Connect was pressed";
+    EXPECT_FALSE(w->isHost);
+    EXPECT_EQ(w->socketIP, "127.0.0.1");
+    EXPECT_TRUE(PumpUntil([&] { return w->SocketState == 1; }));
+    QTest::keyClick(address, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Side().networkGamesStarted, 1) << "a disabled Connect is not pressed again";
+}
+
+TEST_F(SocketWindowTest, EscapePressesCancel)
+{
+    PlaceSocketsFile("10.1.2.3\n0\n");
+    class SocketWindow* w = SocketWindow();
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->Widget(), kPatienceMs));
+    w->Control<QLineEdit>("EditField1")->setFocus();
+    QTest::keyClick(w->Control<QLineEdit>("EditField1"), Qt::Key_Escape);
+    EXPECT_TRUE(w->IsClosed());
+    EXPECT_EQ(Side().mainWindowShown, 2);  // Cancel, then the close
 }
 
 TEST_F(SocketWindowTest, JoinerRetriesUntilTheHostIsUp)
