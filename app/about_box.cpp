@@ -1,6 +1,7 @@
 #include "app/about_box.h"
 
 #include "platform/gui/application.h"
+#include "platform/gui/dialog_controls.h"
 #include "platform/gui/implicit_window.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/system.h"
@@ -77,9 +78,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromUtf8(name));
     label->setGeometry(where);
-    QFont font = label->font();
-    font.setPointSize(12);
-    label->setFont(font);
+    label->setFont(platform::SystemFont());
     return label;
 }
 
@@ -154,8 +153,7 @@ AboutBox::AboutBox()
     auto* link = new LinkLabel(QString::fromUtf8(kWebAddress), content);
     link->setObjectName(QStringLiteral("StaticText10"));
     link->setGeometry(29, 117, 271, 20);
-    QFont linkFont = link->font();
-    linkFont.setPointSize(12);
+    QFont linkFont = platform::SystemFont();
     linkFont.setUnderline(true);
     link->setFont(linkFont);
     link->setStyleSheet(QStringLiteral("color: #0000FF"));
@@ -167,6 +165,7 @@ AboutBox::AboutBox()
     auto* howTo = new QPlainTextEdit(content);
     howTo->setObjectName(QStringLiteral("EditField1"));
     howTo->setGeometry(30, 51, 384, 174);
+    howTo->setFont(platform::SystemFont());
     howTo->setReadOnly(true);
     howTo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     howTo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

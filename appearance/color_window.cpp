@@ -65,9 +65,7 @@ QLabel* makeCaption(QWidget* parent, const char* name, const char* text, QRect w
     label->setObjectName(QString::fromUtf8(name));
     label->setGeometry(where);
     label->setAlignment(Qt::AlignCenter);
-    QFont font = platform::SystemFont();
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(platform::SystemFont(platform::kSystemFontSize, true));
     label->setStyleSheet(QStringLiteral("color: black; background: transparent"));
     return label;
 }

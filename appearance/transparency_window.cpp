@@ -51,11 +51,7 @@ TransparencyWindow::TransparencyWindow()
     label->setObjectName(QStringLiteral("StaticText1"));
     label->setGeometry(311, 33, 33, 17);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont font = label->font();
-    // The design's 33 pixels hold "75%" only in a font of the pixel size it was made for.
-    font.setPixelSize(13);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(platform::SystemFont(platform::kSystemFontSize, true));
     label->setStyleSheet(QStringLiteral("color: black"));
 
     auto* done = platform::AddPushButton(content, "PushButton1", "Done", QRect(153, 77, 69, 20));

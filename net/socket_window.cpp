@@ -136,9 +136,7 @@ void SocketWindow::createControls()
     auto* help = new HelpLabel(content, [this] { StaticText3_MouseUp(); });
     help->setObjectName("StaticText3");
     help->setGeometry(240, 66, 9, 22);
-    QFont bold = help->font();  // the system's default size
-    bold.setBold(true);
-    help->setFont(bold);
+    help->setFont(platform::SystemFont(0, true));  // the system's default size
     help->setStyleSheet("color: rgb(0, 0, 255);");
 
     auto* status = new QLabel("Connecting...", content);

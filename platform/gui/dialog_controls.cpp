@@ -15,10 +15,12 @@ void SetFixedDialog(Window& window, FrameKind frame, int width, int height, bool
     window.SetHeight(height);
 }
 
-QFont SystemFont()
+QFont SystemFont(int designSize, bool bold)
 {
     QFont font;
-    font.setPointSize(12);
+    if (designSize > 0)
+        font.setPixelSize(designSize);
+    font.setBold(bold);
     return font;
 }
 

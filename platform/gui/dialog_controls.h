@@ -14,8 +14,11 @@ namespace platform {
 // A window of fixed size (pixels) in `frame`, with no minimise or maximise button and a close
 // button only when asked for.
 void SetFixedDialog(Window& window, FrameKind frame, int width, int height, bool closeButton = false);
-// The font of the dialogs' controls: the system's family at 12 points.
-QFont SystemFont();
+// The designs' font sizes are points of a 72-dpi screen, where a point is a pixel, and their
+// controls are laid out in pixels: a text at its design size in pixels keeps the room its design
+// gives it. 0 is this system's default size.
+inline constexpr int kSystemFontSize = 12;
+QFont SystemFont(int designSize = kSystemFontSize, bool bold = false);
 // A push button on `parent` at `where` (pixels from its top left), in the system font, found by
 // `name`.
 QPushButton* AddPushButton(QWidget* parent, const char* name, const char* caption, QRect where);

@@ -185,14 +185,26 @@ void TCPSocket::raiseError(std::int32_t code)
         Error();
 }
 
+std::string InterfaceAddress(const std::vector<std::string>& addresses)
+{
+    for (const std::string& address : addresses) {
+        if (QHostAddress(QString::fromStdString(address)).protocol() == QAbstractSocket::IPv4Protocol)
+            return address;
+    }
+    return addresses.empty() ? std::string() : addresses.front();
+}
+
 std::vector<std::string> NetworkInterfaceAddresses()
 {
-    std::vector<std::string> addresses;
+    std::vector<std::string> shown;
     for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        std::vector<std::string> addresses;
         for (const QNetworkAddressEntry& entry : i.addressEntries())
             addresses.push_back(entry.ip().toString().toStdString());
+        if (std::string address = InterfaceAddress(addresses); !address.empty())
+            shown.push_back(std::move(address));
     }
-    return addresses;
+    return shown;
 }
 
 }  // namespace platform

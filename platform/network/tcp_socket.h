@@ -70,7 +70,11 @@ private:
     std::int32_t lastError_ = 0;
 };
 
-// The IP address of each of this machine's network interfaces, as text, one per address.
+// The address to tell a player for one network interface, from its addresses as text: its first
+// IPv4 address (the kind players type), else its first address; empty when it has none.
+std::string InterfaceAddress(const std::vector<std::string>& addresses);
+// One address per network interface of this machine, as InterfaceAddress picks it; interfaces
+// without an address are left out.
 std::vector<std::string> NetworkInterfaceAddresses();
 
 }  // namespace platform

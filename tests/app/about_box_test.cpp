@@ -1,6 +1,7 @@
 // The About box: its texts, its version, the link and the keys that close it.
 #include "app/about_box.h"
 #include "app/app.h"
+#include "platform/gui/dialog_controls.h"
 #include "platform/gui/implicit_window.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/system.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -75,6 +77,17 @@ TEST_F(AboutBoxTest, OpensCentredOnTheAboutTabWithTheVersion)
     EXPECT_FALSE(app_->ShortVersion().empty());
     EXPECT_EQ(box->Control<QPlainTextEdit>("EditField1")->toPlainText().count(QLatin1Char('\n')), 12);
     EXPECT_TRUE(box->Control<QPlainTextEdit>("EditField1")->isReadOnly());
+}
+
+TEST_F(AboutBoxTest, EveryTextIsAtSizeTwelve)
+{
+    class AboutBox* box = AboutBox();
+    const int twelve = QFontInfo(platform::SystemFont()).pixelSize();
+    for (const char* name : {"StaticText1", "StaticText4", "StaticText8", "StaticText9", "StaticText10", "EditField1"})
+        EXPECT_EQ(QFontInfo(box->Control<QWidget>(name)->font()).pixelSize(), twelve) << name;
+    EXPECT_TRUE(box->Control<QLabel>("StaticText4")->font().bold());
+    EXPECT_TRUE(box->Control<QLabel>("StaticText9")->font().bold());
+    EXPECT_FALSE(box->Control<QLabel>("StaticText8")->font().bold());
 }
 
 TEST_F(AboutBoxTest, ControlsShowWithTheirTab)

@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 
 #include <array>
@@ -246,3 +248,22 @@ TEST(Hex, WritesUpperCaseDigitsWithoutLeadingZeros)
 }
 
 }  // namespace
+
+// Where the label draws its text, in window pixels, measured with the label's own font.
+QRect captionInk(const QLabel& label)
+{
+    const QRect inLabel = QFontMetrics(label.font()).boundingRect(label.contentsRect(), label.alignment(), label.text());
+    return inLabel.translated(label.geometry().topLeft());
+}
+
+// Captions closer than a blank read as one phrase ("Winner Player #2").
+TEST_F(ColorWindowTest, CaptionsStandApartInThisSystemsFont)
+{
+    const char* leftToRight[] = {"StaticText1", "StaticText3", "StaticText2"};
+    for (int i = 0; i + 1 < 3; ++i) {
+        const QRect left = captionInk(*window->Control<QLabel>(leftToRight[i]));
+        const QRect right = captionInk(*window->Control<QLabel>(leftToRight[i + 1]));
+        const int space = QFontMetrics(window->Control<QLabel>(leftToRight[i])->font()).horizontalAdvance(' ');
+        EXPECT_GT(right.left() - left.right(), space) << leftToRight[i] << " and " << leftToRight[i + 1];
+    }
+}

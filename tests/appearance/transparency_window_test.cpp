@@ -1,9 +1,12 @@
 // The ball transparency window: the slider, its label and the rebuild on every change.
 #include "appearance/transparency_window.h"
+#include "platform/gui/dialog_controls.h"
 #include "platform/gui/implicit_window.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSlider>
 #include <QApplication>
@@ -56,6 +59,15 @@ TEST_F(TransparencyWindowTest, OpeningShowsTheCurrentValueAndChangesNothing)
         platform::ReleaseAllWindows();
     }
     EXPECT_TRUE(rebuiltAt.empty());
+}
+
+// Bold, at the size every text of size 12 has, and its widest text fits its 33 pixels.
+TEST_F(TransparencyWindowTest, LabelIsBoldSystemTwelve)
+{
+    const QLabel* label = open()->Control<QLabel>("StaticText1");
+    EXPECT_TRUE(label->font().bold());
+    EXPECT_EQ(QFontInfo(label->font()).pixelSize(), QFontInfo(platform::SystemFont()).pixelSize());
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance("75%"), label->width());
 }
 
 struct EndRow {

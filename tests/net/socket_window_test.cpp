@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QNetworkInterface>
 #include <QTest>
 
 namespace {
@@ -85,6 +86,47 @@ TEST_F(SocketWindowTest, HelpNamesThePortAndListsAddressesOnlyWhenHosting)
     EXPECT_NE(w->HelpText().find("127.0.0.1\r"), std::string::npos);
     w->Control<QComboBox>("PopupMenu1")->setCurrentIndex(1);
     EXPECT_EQ(w->HelpText(), "Quorvel 3d uses port 2300.\r\r");
+}
+
+std::vector<std::string> addressLines(const std::string& help)
+{
+    const std::string head = "Possible Host IPs are:\r";
+    std::vector<std::string> lines;
+    std::size_t at = help.find(head);
+    if (at == std::string::npos)
+        return lines;
+    for (at += head.size(); at < help.size();) {
+        const std::size_t end = help.find('\r', at);
+        lines.push_back(help.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+// One line per interface of this machine that has an address: its IPv4 address when it has one.
+TEST_F(SocketWindowTest, HelpListsOneAddressPerInterfaceIPv4First)
+{
+    const auto listed = addressLines(SocketWindow()->HelpText());
+    std::size_t withAddress = 0;
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces()) {
+        const auto entries = i.addressEntries();
+        if (entries.isEmpty())
+            continue;
+        ++withAddress;
+        bool hasIPv4 = false;
+        int shown = 0;
+        for (const QNetworkAddressEntry& e : entries) {
+            hasIPv4 = hasIPv4 || e.ip().protocol() == QAbstractSocket::IPv4Protocol;
+            shown += static_cast<int>(std::count(listed.begin(), listed.end(), e.ip().toString().toStdString()));
+        }
+        EXPECT_EQ(shown, 1) << i.name().toStdString();
+        for (const QNetworkAddressEntry& e : entries) {
+            if (hasIPv4 && e.ip().protocol() != QAbstractSocket::IPv4Protocol)
+                EXPECT_EQ(std::count(listed.begin(), listed.end(), e.ip().toString().toStdString()), 0)
+                    << i.name().toStdString() << " has an IPv4 address to show instead";
+        }
+    }
+    EXPECT_EQ(listed.size(), withAddress);
 }
 
 TEST_F(SocketWindowTest, HostStartsTheGameSendsItsRowsAndTakesNoSecondPeer)

@@ -1,4 +1,5 @@
-// The framework's socket over loopback, and how Qt's socket errors map onto its codes.
+// The framework's socket over loopback, how Qt's socket errors map onto its codes, and the
+// address shown for each network interface.
 #include "platform/network/qt_socket_errors.h"
 #include "platform/network/socket_errors.h"
 #include "platform/network/tcp_socket.h"
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -131,5 +133,27 @@ TEST_F(TCPSocketTest, AHandlerMayDestroyTheSocket)
     EXPECT_TRUE(PumpUntil([&] { return doomed == nullptr && errors > 0; }));
     EXPECT_EQ(client_.LastErrorCode(), platform::kSocketErrorClosed);
 }
+
+struct InterfaceCase {
+    const char* name;
+    std::vector<std::string> addresses;
+    std::string shown;
+};
+
+class InterfaceAddressTest : public ::testing::TestWithParam<InterfaceCase> {};
+
+TEST_P(InterfaceAddressTest, ShowsOneAddressIPv4First)
+{
+    EXPECT_EQ(platform::InterfaceAddress(GetParam().addresses), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interfaces, InterfaceAddressTest,
+    ::testing::Values(InterfaceCase{"IPv4AfterIPv6", {"fe80::1", "fd00::2", "192.0.2.2"}, "192.0.2.2"},
+                      InterfaceCase{"FirstOfTwoIPv4", {"10.0.0.7", "10.0.0.8"}, "10.0.0.7"},
+                      InterfaceCase{"Loopback", {"127.0.0.1", "::1"}, "127.0.0.1"},
+                      InterfaceCase{"OnlyIPv6", {"fd00::2", "fe80::1"}, "fd00::2"},
+                      InterfaceCase{"NoAddress", {}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
