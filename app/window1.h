@@ -154,7 +154,6 @@ private:
     void centreOnScreen();
     void restoreOptions();
     void restoreWindowPlace();
-    void keepOnScreen();
     void storeOptions();
 };
 

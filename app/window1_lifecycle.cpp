@@ -11,7 +11,6 @@
 #include "platform/view3d/zeph3dspace.h"
 #include "view/new_game_options.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -133,21 +132,9 @@ void Window1::restoreWindowPlace()
         SetLeft((platform::System::ScreenWidth() - Width()) / 2);
     SetWidth(readNumber("Screen", "Width").value_or(kWindowedWidth));
     SetHeight(readNumber("Screen", "Height").value_or(kWindowedHeight));
-    keepOnScreen();
-}
-
-// A place stored on a larger screen, or a damaged file, must not open the window where the player
-// cannot reach it: the window is cut to the screen's size and moved wholly onto it.
-void Window1::keepOnScreen()
-{
-    const int screenWidth = platform::System::ScreenWidth();
-    const int screenHeight = platform::System::ScreenHeight();
-    if (Width() > screenWidth)
-        SetWidth(screenWidth);
-    if (Height() > screenHeight)
-        SetHeight(screenHeight);
-    SetTop(std::clamp(Top(), 0, std::max(0, screenHeight - Height())));
-    SetLeft(std::clamp(Left(), 0, std::max(0, screenWidth - Width())));
+    // A place stored with other screens attached, or a damaged file, must not open the window
+    // where the player cannot reach it.
+    KeepOnScreen();
 }
 
 void Window1::Event_Close()

@@ -81,6 +81,9 @@ void NewGameOptions::PosMe()
                                              Width(), Height());
     SetLeft(at.left);
     SetTop(at.top);
+    // Over a small main window near a screen's edge the centred place sticks out; its buttons
+    // must stay within reach.
+    KeepOnScreen();
 }
 
 void NewGameOptions::Canvas2_MouseEnter(int index) { Window1()->RedFlyFlag = index; }

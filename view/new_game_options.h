@@ -19,7 +19,8 @@ public:
     void Event_Open() override;
     void Event_Close() override;
 
-    // Centres the window across the main window, 10 pixels below its middle.
+    // Centres the window across the main window, 10 pixels below its middle, as far as the
+    // screens allow.
     void PosMe();
 
     // The button events; index is the button, 1 to 3.

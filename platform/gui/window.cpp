@@ -2,6 +2,7 @@
 
 #include "platform/gui/menu_bar.h"
 #include "platform/gui/menu_view.h"
+#include "platform/gui/screen_fit.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window_widget.h"
 
@@ -254,13 +255,33 @@ void Window::Show()
     closed_ = false;
     if (QWidget* active = QApplication::activeWindow(); active != widget_.get())
         shownOver_ = active;
-    if (fullScreen_)
+    if (fullScreen_) {
         applyFullScreen();
-    else
+    } else {
+        KeepOnScreen();
         widget_->show();
+    }
     layoutContent();
     widget_->raise();
     widget_->activateWindow();
+}
+
+void Window::KeepOnScreen()
+{
+    if (fullScreen_)
+        return;
+    std::vector<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.push_back(screen->availableGeometry());
+    // Once shown, a window manager's frame is known and kept on the screens too.
+    const QRect content = widget_->geometry();
+    const QRect frame = widget_->isVisible() ? widget_->frameGeometry() : content;
+    const QRect placed = KeepOnScreens(frame, areas, resizeable_);
+    if (placed == frame)
+        return;
+    const QMargins border(content.left() - frame.left(), content.top() - frame.top(),
+                          frame.right() - content.right(), frame.bottom() - content.bottom());
+    widget_->setGeometry(placed.marginsRemoved(border));
 }
 
 void Window::ShowModal()

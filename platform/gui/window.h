@@ -76,7 +76,7 @@ public:
     void SetMenuBar(MenuBar* menuBar);
 
     // --- Showing and closing ---
-    // Shows the window and brings it to the front.
+    // Shows the window and brings it to the front, wholly on the screens (KeepOnScreen).
     void Show();
     // Shows the window modally and returns when it has closed or been hidden; the event loop
     // keeps running meanwhile. The window may be gone when this returns: do not touch it after.
@@ -86,6 +86,11 @@ public:
     // ImplicitWindow). Closing an already closed window does nothing.
     void Close();
     bool IsClosed() const { return closed_; }
+    // Moves a window that sticks out past the screens the least way back wholly onto them (a
+    // resizable window larger than every screen is also cut to its screen's size); a window
+    // on any screen, or across two, stays. Full screen is left alone. Show does this; a window
+    // that places itself while shown calls it after.
+    void KeepOnScreen();
 
     // --- Controls ---
     // The area controls are placed on (positions in pixels from its top left corner).

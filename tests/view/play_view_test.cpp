@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -365,6 +367,34 @@ TEST_F(PlayView, OptionsWindowStandsOverTheMainWindowAndNetworkPlayKeepsTheTitle
     ASSERT_NE(ExistingSocketWindow(), nullptr);
     EXPECT_TRUE(ExistingSocketWindow()->Widget()->isVisible());
     ExistingSocketWindow()->Close();
+    GameSession::Pump(20);
+}
+
+// A small main window in the screen's corner: the options centred over it would stick out to the
+// left, where the one-player button could not be reached. Also when the main window is resized.
+TEST_F(PlayView, OptionsWindowOverASmallMainWindowInTheCornerStaysOnTheScreen)
+{
+    const QRect before(w().Left(), w().Top(), w().Width(), w().Height());
+    w().players = -1;
+    w().SetWidth(100);
+    w().SetHeight(100);
+    w().SetLeft(0);
+    w().SetTop(0);
+    NewGameOptions* options = ngo();
+    options->Show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto onScreen = [&] {
+        return screen.contains(QRect(options->Left(), options->Top(), options->Width(), options->Height()));
+    };
+    EXPECT_GE(options->Left(), 0);
+    EXPECT_TRUE(onScreen()) << options->Left() << ", " << options->Top();
+    w().SetWidth(120);  // the resize places the options window again
+    EXPECT_TRUE(onScreen()) << options->Left() << ", " << options->Top();
+    options->Close();
+    w().SetWidth(before.width());
+    w().SetHeight(before.height());
+    w().SetLeft(before.left());
+    w().SetTop(before.top());
     GameSession::Pump(20);
 }
 
