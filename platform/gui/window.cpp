@@ -258,7 +258,9 @@ void Window::Show()
     if (fullScreen_) {
         applyFullScreen();
     } else {
-        KeepOnScreen();
+        // A window already up stands where the player has put it.
+        if (!widget_->isVisible())
+            KeepOnScreen();
         widget_->show();
     }
     layoutContent();

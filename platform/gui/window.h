@@ -76,7 +76,8 @@ public:
     void SetMenuBar(MenuBar* menuBar);
 
     // --- Showing and closing ---
-    // Shows the window and brings it to the front, wholly on the screens (KeepOnScreen).
+    // Shows the window and brings it to the front; a window not shown yet is first kept wholly
+    // on the screens (KeepOnScreen).
     void Show();
     // Shows the window modally and returns when it has closed or been hidden; the event loop
     // keeps running meanwhile. The window may be gone when this returns: do not touch it after.

@@ -259,6 +259,23 @@ TEST_P(MessageBoxKeyTest, KeyDismissesTheMessageBox)
 
 INSTANTIATE_TEST_SUITE_P(Keys, MessageBoxKeyTest, ::testing::Values(Qt::Key_Return, Qt::Key_Escape));
 
+TEST_F(WindowTest, ShowingPutsAWindowWhollyOnTheScreenButLeavesAShownOneWhereItIs)
+{
+    Probe w;
+    w.SetResizeable(false);
+    w.SetWidth(300);
+    w.SetHeight(200);
+    w.SetLeft(-91);
+    w.SetTop(-50);
+    w.Show();
+    EXPECT_EQ(w.Left(), 0);
+    EXPECT_EQ(w.Top(), 0);
+    w.SetLeft(-40);  // as the player drags it
+    w.Show();
+    EXPECT_EQ(w.Left(), -40);
+    w.Hide();
+}
+
 TEST_F(WindowTest, DesignValuesApply)
 {
     Probe w;
