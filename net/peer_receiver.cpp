@@ -63,8 +63,10 @@ void PeerReceiver::DropBall(std::int32_t peg)
 
 void PeerReceiver::SetWinRows(std::int32_t rows)
 {
-    // As the local rows items: 1 to 4, and only before the first ball of a game.
-    if (rows < 1 || rows > 4 || game_.BallDroppedThisGame())
+    // As the local rows items: 1 to 4. Taken at any time of the game, unlike the local items:
+    // a choice the peer made just before this side's first ball must still hold here, or the two
+    // sides would play to different rows and disagree on the winner.
+    if (rows < 1 || rows > 4)
         return;
     game_.SetRowsToWin(rows);
     showingMessage_ = true;

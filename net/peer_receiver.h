@@ -1,7 +1,8 @@
 #pragma once
 // The receive side of the peer protocol: received bytes are buffered, and each parse step acts
 // on at most one complete line. Lines are checked before they touch the game: a peer can only do
-// what its own player could do through the menus and the board on its turn.
+// what its own player could do through the menus and the board on its turn, except that its rows
+// to win are taken at any time of the game.
 #include "net/net_game_side.h"
 #include "net/peer_protocol.h"
 

@@ -126,9 +126,19 @@ TEST_F(RealGameTest, ALocalDropIsAnnouncedAndThePeersDropIsPlayedOnItsTurn)
     EXPECT_EQ(w().ballcount, 2);
     EXPECT_EQ(w().PL, 1);
     EXPECT_EQ(Received(), "");  // nothing goes back
+}
 
+// Both sides must play to the same rows, so the peer's choice counts during the game too; its
+// Toggle Turn counts only before the first ball, as the local item.
+TEST_F(RealGameTest, AfterTheFirstBallThePeersRowsAreTakenButNotItsToggle)
+{
+    ASSERT_EQ(w().ballcount, 2);
+    messages_.clear();
     Send(Line(PeerMessage::SetWinRows, 4) + Line(PeerMessage::ChangeTheColor));
-    EXPECT_EQ(w().Quads2Win, 2);  // only before the first ball
+    EXPECT_EQ(w().Quads2Win, 4);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(w().mnuVLevel(i)->Checked(), i == 4) << i << " Rows";
+    EXPECT_EQ(messages_, std::vector<std::string>{"The other player has set the rows needed to win to 4"});
     EXPECT_EQ(w().PL, 1);
 }
 
