@@ -1,9 +1,11 @@
 #include "computer_test_support.h"
+#include "dangerous_boards.h"
 #include "fake_runtime.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
@@ -100,6 +102,90 @@ TEST(PlacementTest, WhenEveryMoveIsDangerousTheSixteenthRejectionPlaysUnguarded)
         listedTwice = listedTwice || listed.count(peg) > 1;
     EXPECT_TRUE(listedTwice) << "a random peg already listed is tried and listed again";
     EXPECT_EQ(g.BadPegL[16], 0) << "the sixteenth rejection gets no entry";
+}
+
+// On every board the look-ahead rejects each candidate; the sixteenth rejection hands the move
+// to the unguarded rules.
+struct LastRejectionRow {
+    const char* name;
+    const char* board;
+    int rowsToWin;
+    int drawAfterLastRejection;  // the peg the draws name once the sixteenth rejection is made, or -1
+    int peg;                     // the peg played
+};
+
+class LastRejectionTest : public ::testing::TestWithParam<LastRejectionRow> {};
+
+TEST_P(LastRejectionTest, TheFirstUnguardedRuleWithACandidatePlays)
+{
+    const LastRejectionRow& row = GetParam();
+    for (int level : {7, 8}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        FakeRuntime runtime;
+        platform::ScopedRuntime use(runtime);
+        RecordingRules g;
+        g.Quads2Win = row.rowsToWin;
+        g.Lay(row.board);
+        const int ballsBefore = g.ballcount;
+        bool queued = false;
+        runtime.onYield = [&] {
+            if (g.BadPegCount == 16 && row.drawAfterLastRejection >= 0 && !queued) {
+                runtime.QueuePeg(row.drawAfterLastRejection % 4, row.drawAfterLastRejection / 4);
+                queued = true;
+            }
+        };
+
+        EXPECT_EQ(ComputerMove(g, level), row.peg);
+        EXPECT_EQ(g.BadPegCount, 16);
+        EXPECT_EQ(g.ballcount, ballsBefore + 1);
+        EXPECT_EQ(g.PL, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPegDangerous, LastRejectionTest,
+    ::testing::Values(
+        // Line410 extends the computer's diagonal two through pegs 9 and 10 into its later cell;
+        // Line430 would have taken peg 9.
+        LastRejectionRow{"TwoWithTwoPlayableCells", dangerous_boards::kTwoWithTwoPlayableCells, 1, -1, 10},
+        // No two with two playable cells; Line430 extends the two whose other empty cell waits
+        // over peg 14.
+        LastRejectionRow{"TwoWithOnePlayableCell", dangerous_boards::kTwoWithOnePlayableCell, 3, -1, 10},
+        // No line to extend: the random peg, unguarded, although player 1 completes a line on it.
+        LastRejectionRow{"NoLineToExtend", dangerous_boards::kNoLineToExtend, 4, 11, 11}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A random peg that is not full is found within 1500 draws unless the draws are rigged: then no
+// ball falls, the board stays as it was and the turn stays with the computer.
+TEST(PlacementTest, WhenEveryUnguardedRuleFailsAfterTheLastRejectionNothingIsPlayed)
+{
+    FakeRuntime runtime;
+    platform::ScopedRuntime use(runtime);
+    RecordingRules g;
+    g.Quads2Win = 4;
+    g.Lay(dangerous_boards::kNoLineToExtend);
+    const auto board = g.BRD;
+    const auto counts = g.LPp;
+    const auto pegHeights = g.currenth;
+    const int balls = g.ballcount;
+    long drawsBefore = -1;
+    runtime.onYield = [&] {
+        if (g.BadPegCount == 16 && drawsBefore < 0) {
+            drawsBefore = runtime.rndCalls;
+            for (int i = 0; i < 1500; ++i)
+                runtime.QueuePeg(0, 0);  // peg 0, full
+        }
+    };
+
+    EXPECT_EQ(ComputerMove(g, 7), -1);
+    EXPECT_EQ(g.BadPegCount, 16);
+    EXPECT_EQ(runtime.rndCalls - drawsBefore, 3000);
+    EXPECT_EQ(g.BRD, board);
+    EXPECT_EQ(g.LPp, counts);
+    EXPECT_EQ(g.currenth, pegHeights);
+    EXPECT_EQ(g.Open, pegHeights);
+    EXPECT_EQ(g.ballcount, balls);
+    EXPECT_EQ(g.PL, 2);
 }
 
 TEST(PlacementTest, TheListIsConsultedOnlyWithTheLookAhead)

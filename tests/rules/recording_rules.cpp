@@ -53,6 +53,16 @@ void RecordingRules::FillAllBut(const std::string& digits, int lastPeg)
                 Put(digits.at(static_cast<std::size_t>(16 * h + 4 * (peg % 4) + peg / 4)) - '0', {peg});
 }
 
+void RecordingRules::Lay(const std::string& digits)
+{
+    for (int h = 0; h < 4; ++h)
+        for (int peg = 0; peg < 16; ++peg) {
+            const int owner = digits.at(static_cast<std::size_t>(16 * h + 4 * (peg % 4) + peg / 4)) - '0';
+            if (owner != 0)
+                Put(owner, {peg});
+        }
+}
+
 int RecordingRules::NewBallPeg(const std::array<std::int32_t, 16>& before) const
 {
     for (int i = 0; i < 16; ++i)

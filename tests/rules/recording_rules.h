@@ -29,6 +29,9 @@ public:
     // Fills the board from 64 digits (the owner of cell (w, l, h) at 16·h + 4·w + l), level by
     // level, leaving the top of `lastPeg` empty for the move under test.
     void FillAllBut(const std::string& digits, int lastPeg);
+    // Lays out a board from 64 digits as FillAllBut reads them, 0 leaving a cell empty; balls are
+    // counted but make no row and pass no turn.
+    void Lay(const std::string& digits);
     // The peg that gained a ball since `before` (the currenth snapshot), or -1.
     int NewBallPeg(const std::array<std::int32_t, 16>& before) const;
 
