@@ -60,8 +60,11 @@ std::optional<PeerLine> DecodePeerLine(std::string_view line)
     const std::string_view name = line.substr(0, separator);
     for (const auto& [known, kind] : kNames) {
         if (name == known) {
-            const auto argumentText = line.substr(separator + kPeerSeparator.size());
-            return PeerLine{kind, LeadingDecimal(argumentText)};
+            // Whatever follows the separator of a message without an argument is ignored, so the
+            // message encodes and decodes again unchanged.
+            if (!PeerMessageHasArgument(kind))
+                return PeerLine{kind, 0};
+            return PeerLine{kind, LeadingDecimal(line.substr(separator + kPeerSeparator.size()))};
         }
     }
     return std::nullopt;

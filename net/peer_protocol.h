@@ -32,7 +32,8 @@ std::string EncodePeerMessage(PeerMessage kind, std::int32_t argument = 0);
 // One line without its carriage return. Nothing for a line without a separator or with an
 // unknown name. The argument is the decimal number at the start of the text after the first
 // separator; text without leading digits, or a number too large for 32 bits, reads as 0 and -1
-// respectively so that a range check refuses it rather than wrapping.
+// respectively so that a range check refuses it rather than wrapping. A message without an
+// argument decodes with 0 whatever follows its separator.
 std::optional<PeerLine> DecodePeerLine(std::string_view line);
 
 // Received bytes not yet parsed. Yields complete lines one at a time; a partial line waits for

@@ -90,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"NegativeKeepsItsSign", "DropBall\xC2\xBB-3\xC2\xBB", PeerLine{PeerMessage::DropBall, -3}},
         DecodeCase{"HugeNumberIsNotWrapped", "DropBall\xC2\xBB" "99999999999999999999\xC2\xBB",
                    PeerLine{PeerMessage::DropBall, -1}},
+        DecodeCase{"ResetGameTakesNoArgument", "ResetGame\xC2\xBB" "3\xC2\xBB", PeerLine{PeerMessage::ResetGame, 0}},
+        DecodeCase{"GameOverClickTakesNoArgument", "GameOverClick\xC2\xBB" "12", PeerLine{PeerMessage::GameOverClick, 0}},
         DecodeCase{"NoSeparator", "DropBall5", std::nullopt},
         DecodeCase{"LoneHalfOfSeparator", "DropBall\xBB" "5\xBB", std::nullopt},
         DecodeCase{"UnknownName", "Hello\xC2\xBB", std::nullopt},
