@@ -1,11 +1,14 @@
 // libFuzzer entry: any bytes as the settings file, then one of the program's own entries written
 // into it. The written value must read back; every other line must keep its place and every other
 // key read as before; the file must come out with carriage-return lines only and grow by no more
-// than the new lines; writing the same value again must change nothing.
+// than the new lines; writing the same value again must change nothing. Every value read is also
+// read as a number, as the program reads its options and window place, and a number found must
+// read back the same once written in decimal, as the program writes it.
 //
 // Input: one byte choosing the entry, the value up to the first NUL byte, then the file's bytes.
 // Without a NUL byte the whole input is the value and there is no file, so the write creates it.
 #include "app/ini_class.h"
+#include "app/setting_number.h"
 
 #include <unistd.h>
 
@@ -158,6 +161,13 @@ struct Reading {
     bool operator==(const Reading&) const = default;
 };
 
+void CheckNumber(const std::string& value)
+{
+    const std::optional<int> number = SettingNumber(value);
+    if (number)
+        Check(SettingNumber(std::to_string(*number)) == number, "a stored number does not read back once written");
+}
+
 std::vector<Reading> ReadAll(const iniClass& ini)
 {
     std::vector<Reading> readings;
@@ -165,6 +175,7 @@ std::vector<Reading> ReadAll(const iniClass& ini)
         Reading r;
         r.length = ini.GetPreference(section, key, r.value);
         Check(r.length == static_cast<std::int32_t>(r.value.size()), "a read returned a length other than its value's");
+        CheckNumber(r.value);
         readings.push_back(std::move(r));
     }
     return readings;
