@@ -6,7 +6,7 @@
 // - Every decoded line is one of the five messages, named at its start, with no argument on a
 //   message that carries none; encoding it and decoding that again gives the same message, in a
 //   line the buffer accepts.
-// - The receiver lets the peer do only what its player could do on its turn.
+// - The receiver lets the peer do only what its player could do on its turn, rows to win aside.
 //
 // The stream is taken from the front of the input and the cuts and game states from its end, so
 // a seed starts with the bytes a peer sends.
@@ -162,8 +162,8 @@ public:
     void SetRowsToWin(std::int32_t rows) override
     {
         mayAct();
+        // Unlike the local items, taken also after the first ball, so both sides play to the same rows.
         Check(rows >= 1 && rows <= 4, "the peer set rows to win outside 1 to 4");
-        Check(!ballDropped, "the peer set rows to win after a ball was dropped");
         rowsToWin_ = rows;
     }
     void ShowMessage(std::string_view text) override
