@@ -7,6 +7,7 @@
 #include "platform/gui/dialog_controls.h"
 #include "platform/gui/implicit_window.h"
 #include "platform/gui/message_box.h"
+#include "platform/gui/nested_loops.h"
 #include "platform/gui/system.h"
 #include "platform/media/picture.h"
 #include "platform/runtime.h"
@@ -42,6 +43,7 @@ protected:
 
 bool pickWithDialog(QWidget* parent, Color& c, const std::string& prompt)
 {
+    platform::ModalLoop modal;
     const QColor chosen = QColorDialog::getColor(QColor((c >> 16) & 255, (c >> 8) & 255, c & 255), parent,
                                                  QString::fromStdString(prompt), QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())

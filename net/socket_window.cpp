@@ -204,7 +204,6 @@ void SocketWindow::PopupMenu1_Change()
 
 void SocketWindow::PushButton1_Action()
 {
-    HandlerScope running(*this);
     auto* status = Control<QLabel>("StaticText2");
     status->show();
     socket_.Port = GamePort();
@@ -226,7 +225,6 @@ void SocketWindow::PushButton1_Action()
 
 void SocketWindow::PushButton2_Action()
 {
-    HandlerScope running(*this);
     game_.ShowMainWindow();
     Close();
 }
@@ -244,7 +242,6 @@ std::string SocketWindow::HelpText() const
 
 void SocketWindow::StaticText3_MouseUp()
 {
-    HandlerScope running(*this);
     // The text's line ends are carriage returns; the box breaks lines at line feeds.
     std::string text = HelpText();
     std::replace(text.begin(), text.end(), '\r', '\n');

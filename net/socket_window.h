@@ -59,23 +59,7 @@ public:
     static std::filesystem::path SocketsFilePath();
     static std::filesystem::path OldSocketsFilePath();
 
-    // Event handlers may show modal boxes and so run the event loop, during which the window can
-    // be closed; it is deleted only once no handler of it is running.
-    int HandlersRunning() const { return handlersRunning_; }
-
 private:
-    // Counts the window's handlers on the stack; see HandlersRunning.
-    class HandlerScope {
-    public:
-        explicit HandlerScope(SocketWindow& w) : w_(w) { ++w_.handlersRunning_; }
-        ~HandlerScope();
-        HandlerScope(const HandlerScope&) = delete;
-        HandlerScope& operator=(const HandlerScope&) = delete;
-
-    private:
-        SocketWindow& w_;
-    };
-
     void createControls();
     void readSocketsFile();
     void writeSocketsFile() const;
@@ -87,7 +71,6 @@ private:
     std::unique_ptr<PeerWait> wait_;
     PeerReceiver receiver_;
     platform::TCPSocket socket_;
-    int handlersRunning_ = 0;
     bool ending_ = false;
     bool savedAtClose_ = false;
 };

@@ -11,7 +11,6 @@
 
 void SocketWindow::TCPSocket1_Connected()
 {
-    HandlerScope running(*this);
     Control<platform::Timer>("Timer3")->SetMode(platform::Timer::ModeOff);
     SocketState = 1;
     receiver_.isHost = isHost;
@@ -24,7 +23,6 @@ void SocketWindow::TCPSocket1_Connected()
 
 void SocketWindow::TCPSocket1_Error()
 {
-    HandlerScope running(*this);
     SocketState = 0;
     const ConnectionErrorReaction reaction = ReactionToSocketError(socket_.LastErrorCode());
     if (!reaction.status.empty())
@@ -56,7 +54,6 @@ void SocketWindow::endNetworkGame(const std::string& message)
 
 void SocketWindow::Timer3_Action()
 {
-    HandlerScope running(*this);
     const std::string address = Control<QLineEdit>("EditField1")->text().trimmed().toStdString();
     // An attempt still under way to the same address is let be: dropping it could drop a
     // connection the host has just taken. A corrected address is tried at once.
@@ -68,13 +65,11 @@ void SocketWindow::Timer3_Action()
 
 void SocketWindow::TCPSocket1_DataAvailable()
 {
-    HandlerScope running(*this);
     readAvailable();
 }
 
 void SocketWindow::Timer1_Action()
 {
-    HandlerScope running(*this);
     if (socket_.BytesAvailable() > 0)
         readAvailable();
 }
@@ -90,7 +85,6 @@ void SocketWindow::readAvailable()
 
 void SocketWindow::Timer2_Action()
 {
-    HandlerScope running(*this);
     if (IsClosed())
         return;
     // This side left the network game (New Game, or the peer's reset): the peer may no longer

@@ -11,7 +11,8 @@ public:
     double Rnd() override { return uniform_(engine_); }
     std::int64_t Ticks() override { return elapsed<std::ratio<1, 60>>(); }
     double Microseconds() override { return static_cast<double>(elapsed<std::micro>()); }
-    void DoEvents() override
+    void DoEvents() override { runPump(); }
+    void runPump() const
     {
         if (pump_)
             pump_();
@@ -40,6 +41,8 @@ SystemRuntime& systemRuntime()
 }
 
 Runtime* current = nullptr;
+int yieldDepth = 0;
+std::function<void()> yieldsEnded;
 
 }  // namespace
 
@@ -48,5 +51,24 @@ Runtime& CurrentRuntime() { return current ? *current : systemRuntime(); }
 void SetRuntime(Runtime* r) { current = (r == &systemRuntime()) ? nullptr : r; }
 
 void SetEventPump(std::function<void()> pump) { systemRuntime().setPump(std::move(pump)); }
+
+void RunEventPump() { systemRuntime().runPump(); }
+
+void DoEvents()
+{
+    struct Depth {
+        Depth() { ++yieldDepth; }
+        ~Depth()
+        {
+            if (--yieldDepth == 0 && yieldsEnded)
+                yieldsEnded();
+        }
+    } depth;
+    CurrentRuntime().DoEvents();
+}
+
+bool Yielding() { return yieldDepth > 0; }
+
+void SetYieldsEndedHook(std::function<void()> hook) { yieldsEnded = std::move(hook); }
 
 }  // namespace platform

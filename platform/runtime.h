@@ -25,11 +25,24 @@ Runtime& CurrentRuntime();
 void SetRuntime(Runtime* r);
 // The system runtime hands DoEvents to this pump (the application installs its event loop's).
 void SetEventPump(std::function<void()> pump);
+// Runs the installed pump once; a runtime of a test that keeps the real event loop uses it too.
+void RunEventPump();
 
 inline double Rnd() { return CurrentRuntime().Rnd(); }
 inline std::int64_t Ticks() { return CurrentRuntime().Ticks(); }
 inline double Microseconds() { return CurrentRuntime().Microseconds(); }
-inline void DoEvents() { CurrentRuntime().DoEvents(); }
+
+// The cooperative yield of a long loop (a ball's fall, the gold flash, the computer's answer, the
+// reset between games, a colour rebuild): the window repaints and the timers run, while the loop
+// that yields is half way through its work.
+void DoEvents();
+// True while some long loop is inside DoEvents. Whatever runs now runs in the middle of that loop,
+// so nothing may act that would change what it works on: the player's input waits (the pump holds
+// it back), and the game's own timers and the network hold their player-driven work.
+bool Yielding();
+// Called each time the outermost DoEvents returns, so work held back can be run once the loops
+// are done with it.
+void SetYieldsEndedHook(std::function<void()> hook);
 
 // Installs a runtime for the lifetime of the scope.
 class ScopedRuntime {

@@ -1,10 +1,12 @@
 #include "platform/gui/application.h"
 
+#include "platform/gui/nested_loops.h"
 #include "platform/gui/window.h"
 #include "platform/runtime.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QSurfaceFormat>
 #include <QTimer>
 
@@ -22,15 +24,17 @@ Application* current = nullptr;
 
 }  // namespace
 
-// Before a shortcut is matched, the active window brings its menu items' enabled states up to
-// date, as it does before a menu opens.
+// Before a shortcut is matched, the window showing the menu bar brings its items' enabled states
+// up to date, as it does before a menu opens: the shortcuts act from every window.
 class ShortcutWatcher : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::ShortcutOverride) {
-            if (Window* window = Window::FromWidget(QApplication::activeWindow()))
-                window->UpdateMenus();
+            for (Window* window : Window::All()) {
+                if (window->Menu())
+                    window->UpdateMenus();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -42,7 +46,13 @@ Application::Application(int& argc, char** argv)
         ownApp_ = std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     current = this;
-    SetEventPump([] { QCoreApplication::processEvents(); });
+    // A yield repaints and runs the timers, but what the player does (keys, clicks, menu
+    // commands, window closes) and what arrives from the network wait until the long loop that
+    // yields has ended.
+    SetEventPump([] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    });
+    ListenForYieldsEnding();
     shortcutWatcher_ = std::make_unique<ShortcutWatcher>();
     qApp->installEventFilter(shortcutWatcher_.get());
 }

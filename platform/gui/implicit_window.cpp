@@ -1,5 +1,7 @@
 #include "platform/gui/implicit_window.h"
 
+#include "platform/gui/nested_loops.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -36,8 +38,11 @@ void DiscardLater(std::unique_ptr<Window> window)
         return;
     const bool first = discarded().empty();
     discarded().push_back(std::move(window));
+    // Its own handler may still be on the stack: at the earliest once control is back in the event
+    // loop, and not while that loop runs nested inside a long loop or a modal wait that a handler
+    // of the window may have started.
     if (first && QCoreApplication::instance())
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { deleteDiscarded(); });
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { RunWhenNotNested(deleteDiscarded); });
 }
 
 bool WindowSystemAlive() { return QCoreApplication::instance() != nullptr; }

@@ -10,8 +10,8 @@
 
 namespace platform {
 
-// Takes a closed window and deletes it once control is back in the event loop (its own code may
-// still be running on the stack when it closes).
+// Takes a closed window and deletes it once control is back in the event loop and no long loop or
+// modal wait runs nested in it (its own code may still be running on the stack when it closes).
 void DiscardLater(std::unique_ptr<Window> window);
 // Registers a release step run by ReleaseAllWindows (at program end, after the event loop).
 void RegisterWindowRelease(std::function<void()> release);

@@ -1,5 +1,7 @@
 #include "platform/gui/message_box.h"
 
+#include "platform/gui/nested_loops.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -24,6 +26,7 @@ std::function<void(const std::string&)>& urlHandler()
 
 void MsgBox(const std::string& text)
 {
+    ModalLoop modal;  // the box waits for the player, and so does a handler that stands in for it
     if (msgBoxHandler()) {
         msgBoxHandler()(text);
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/gui/menu_bar.h"
 #include "platform/gui/menu_view.h"
+#include "platform/gui/nested_loops.h"
 #include "platform/gui/screen_fit.h"
 #include "platform/gui/timer.h"
 #include "platform/gui/window_widget.h"
@@ -238,10 +239,13 @@ void Window::SetMenuBar(MenuBar* menuBar)
     menuBar_ = menuBar;
     QMenuBar* view = menuBar ? BuildMenuBarView(*menuBar, widget_.get(), [this] { UpdateMenus(); }) : nullptr;
     if (view) {
-        // The shortcuts must act also while the menu bar is hidden (full screen).
+        // The shortcuts must act also while the menu bar is hidden (full screen), and from every
+        // window of the game that no modal window blocks, as from a menu bar of the application.
         for (QAction* action : view->findChildren<QAction*>()) {
-            if (!action->shortcut().isEmpty())
-                widget_->addAction(action);
+            if (action->shortcut().isEmpty())
+                continue;
+            action->setShortcutContext(Qt::ApplicationShortcut);
+            widget_->addAction(action);
         }
     }
     widget_->SetMenuBarView(view);
@@ -295,7 +299,10 @@ void Window::ShowModal()
     quitModal_ = [&loop] { loop.quit(); };
     Show();
     const std::shared_ptr<bool> alive = alive_;
-    loop.exec();
+    {
+        ModalLoop modal;
+        loop.exec();
+    }
     if (!*alive)
         return;
     quitModal_ = nullptr;

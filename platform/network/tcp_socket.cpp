@@ -131,8 +131,12 @@ bool TCPSocket::Write(std::string_view bytes)
 {
     if (!IsConnected())
         return false;
-    return socket_->write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-           static_cast<qint64>(bytes.size());
+    const bool whole = socket_->write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                       static_cast<qint64>(bytes.size());
+    // Out at once: a message written during a long operation would otherwise wait for its end,
+    // as the socket's own events do.
+    socket_->flush();
+    return whole;
 }
 
 std::string TCPSocket::ReadAll()

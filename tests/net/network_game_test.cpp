@@ -3,6 +3,8 @@
 // Loops wait for events with a bound, never for time.
 #include "net_window_fixture.h"
 
+#include "platform/gui/nested_loops.h"
+
 #include <QTest>
 #include <QTimer>
 
@@ -199,6 +201,7 @@ TEST_F(NetworkGameTest, ConnectionLostWhileTheRowsMessageShowsEndsTheGameOnce)
     // The user leaves the box open while the peer goes away: the window closes under the very
     // parse step that shows the box.
     Side().duringMessage = [&] {
+        platform::ModalLoop box;  // the message box's own event loop
         Side().duringMessage = nullptr;
         peer.abort();
         PumpUntil([] { return ExistingSocketWindow() == nullptr; });
