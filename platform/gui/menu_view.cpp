@@ -2,9 +2,11 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/menu_bar.h"
+#include "platform/gui/nested_loops.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -20,8 +22,24 @@ void syncAction(QAction* action, const MenuItem& item)
     action->setChecked(item.Checked());
 }
 
-void runItem(MenuItem& item, QAction* action)
+// A shortcut reaches an item also while a menu above it is disabled.
+bool reachable(const MenuItem& item)
 {
+    for (const MenuItem* at = &item; at; at = at->Parent()) {
+        if (!at->Enabled())
+            return false;
+    }
+    return true;
+}
+
+void runNow(MenuItem& item, QAction* action, const std::function<void()>& beforeUse)
+{
+    if (beforeUse)
+        beforeUse();
+    // Qt may have toggled the check itself; the item's handler decides the check mark.
+    syncAction(action, item);
+    if (QGuiApplication::modalWindow() || !reachable(item))
+        return;
     if (item.Kind() == MenuItemKind::Quit && !item.HasHandler()) {
         if (Application* app = Application::Current())
             app->Quit();
@@ -29,13 +47,22 @@ void runItem(MenuItem& item, QAction* action)
             QCoreApplication::quit();
         return;
     }
-    // Qt may have toggled the check itself; the item's handler decides the check mark.
-    syncAction(action, item);
     item.Invoke();
     syncAction(action, item);
 }
 
-QAction* addItem(QMenu* menu, MenuItem& item)
+// A command runs only when the menus would let the player choose it: no modal window open, the
+// item and every menu above it enabled, as the window's enabling rules set them now. One chosen
+// while a long operation yields waits until it has ended, and is judged then.
+void runItem(MenuItem& item, QAction* action, const std::function<void()>& beforeUse)
+{
+    RunWhenNotNested([&item, guarded = QPointer<QAction>(action), beforeUse] {
+        if (guarded)
+            runNow(item, guarded, beforeUse);
+    });
+}
+
+QAction* addItem(QMenu* menu, MenuItem& item, const std::function<void()>& beforeUse)
 {
     if (item.IsSeparator())
         return menu->addSeparator();
@@ -53,7 +80,8 @@ QAction* addItem(QMenu* menu, MenuItem& item)
         if (guarded)
             syncAction(guarded, item);
     });
-    QObject::connect(action, &QAction::triggered, action, [action, &item] { runItem(item, action); });
+    QObject::connect(action, &QAction::triggered, action,
+                     [action, &item, beforeUse] { runItem(item, action, beforeUse); });
     return action;
 }
 
@@ -76,7 +104,7 @@ void fillMenu(QMenu* menu, MenuItem& parent, const std::function<void()>& before
             });
             fillMenu(sub, *child, beforeUse);
         } else {
-            addItem(menu, *child);
+            addItem(menu, *child, beforeUse);
         }
     }
 }

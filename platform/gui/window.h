@@ -56,7 +56,9 @@ public:
     void SetFrame(FrameKind frame);
     bool Resizeable() const { return resizeable_; }
     void SetResizeable(bool on);
-    // Title-bar buttons.
+    // Title-bar buttons. A window without a close box ignores the window manager's requests to
+    // close it: only its own controls close it.
+    bool CloseButton() const { return closeButton_; }
     void SetCloseButton(bool on);
     void SetMinimizeButton(bool on);
     void SetMaximizeButton(bool on);

@@ -40,6 +40,8 @@ void WindowWidget::closeEvent(QCloseEvent* event)
 {
     // The window decides: Close() runs its event and hides or discards it.
     event->ignore();
+    if (event->spontaneous() && !owner_.CloseButton())
+        return;
     owner_.handleCloseRequest();
 }
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 
@@ -49,8 +50,11 @@ public:
         ++counts.enabling;
         if (enableRows && Menu())
             Menu()->Find("mnuVLevel", 1)->SetEnabled(true);
+        if (Menu())
+            Menu()->Find("mnuLevel")->SetEnabled(enableLevels);
     }
     bool enableRows = false;
+    bool enableLevels = true;
 };
 
 platform::ImplicitWindow<Probe>& probe()
@@ -309,6 +313,12 @@ std::unique_ptr<platform::MenuBar> sampleMenu()
     auto second = std::make_unique<platform::MenuItem>("mnuVLevel", "2 Rows");
     second->SetIndex(2);
     file->Append(std::move(second));
+    auto levels = std::make_unique<platform::MenuItem>("mnuLevel", "Levels");
+    auto three = std::make_unique<platform::MenuItem>("mnuLevelValue", "Level 3");
+    three->SetIndex(3);
+    three->SetKeyboardShortcut("Cmd+3");
+    levels->Append(std::move(three));
+    file->Append(std::move(levels));
     bar->Append(std::move(file));
     return bar;
 }
@@ -385,6 +395,90 @@ TEST_P(ShortcutTest, ShortcutActsOnlyWhenTheWindowEnablesItsItem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Enabled, ShortcutTest, ::testing::Bool());
+
+// The window with the menu bar and a window without one (as the About box), both shown.
+class MenuShortcutTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        main_.SetMenuBar(model_.get());
+        model_->Bind("mnuLevelValue", [this](int index) {
+            chosen_ = index;
+            return false;
+        });
+        main_.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main_.Widget(), 2000));
+    }
+    void TearDown() override
+    {
+        main_.Hide();
+        WindowTest::TearDown();
+    }
+
+    int argc_ = 1;
+    char name_[5] = "test";
+    char* argv_[2] = {name_, nullptr};
+    platform::Application app_{argc_, argv_};
+    std::unique_ptr<platform::MenuBar> model_ = sampleMenu();
+    Probe main_;
+    int chosen_ = 0;
+};
+
+TEST_F(MenuShortcutTest, ShortcutOfAnItemInADisabledMenuDoesNothing)
+{
+    main_.enableLevels = false;
+    QTest::keyClick(main_.Widget(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(chosen_, 0);
+    main_.enableLevels = true;
+    QTest::keyClick(main_.Widget(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(chosen_, 3);
+}
+
+TEST_F(MenuShortcutTest, ShortcutsActFromAnotherWindowUnlessAModalOneIsOpen)
+{
+    for (const auto frame : {platform::FrameKind::Document, platform::FrameKind::MovableModal}) {
+        chosen_ = 0;
+        Probe other;
+        other.SetFrame(frame);
+        other.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(other.Widget(), 2000));
+        QTest::keyClick(other.Widget(), Qt::Key_3, Qt::ControlModifier);
+        EXPECT_EQ(chosen_, frame == platform::FrameKind::Document ? 3 : 0) << static_cast<int>(frame);
+        other.Close();
+    }
+}
+
+TEST_F(MenuShortcutTest, CommandIsRefusedWhileAModalWindowIsOpen)
+{
+    Probe modal;
+    modal.SetFrame(platform::FrameKind::Modal);
+    modal.Show();
+    actionNamed(main_.Widget(), "Level 3")->trigger();
+    EXPECT_EQ(chosen_, 0) << "refused while a modal window is open";
+    modal.Close();
+    actionNamed(main_.Widget(), "Level 3")->trigger();
+    EXPECT_EQ(chosen_, 3);
+}
+
+// The window manager's close box, or Alt+F4, reaches a window as a spontaneous close event.
+TEST_F(WindowTest, CloseRequestOfTheWindowManagerClosesOnlyAWindowWithACloseBox)
+{
+    for (const bool closeBox : {true, false}) {
+        counts = {};
+        Probe* w = probe().Get();
+        w->SetCloseButton(closeBox);
+        w->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->Widget(), 2000));
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            w->Widget()->windowHandle());
+        EXPECT_EQ(counts.closed, closeBox ? 1 : 0) << closeBox;
+        EXPECT_EQ(probe().Exists(), !closeBox) << closeBox;
+        if (probe().Exists())
+            probe().Get()->Close();
+        platform::ReleaseAllWindows();
+    }
+}
 
 TEST_F(WindowTest, FullScreenMenuBarLiesOverTheContent)
 {
