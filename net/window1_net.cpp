@@ -1,12 +1,11 @@
 // The main window's part in network play: its answers to the network side, and the rules'
 // announcement of a drop and question of who hosts.
 #include "app/window1.h"
-#include "net/frm_wait.h"
 #include "net/net_game_side.h"
 #include "net/peer_messages.h"
 #include "platform/gui/menu_bar.h"
 #include "platform/gui/message_box.h"
-#include "view/game_flow.h"
+#include "platform/runtime.h"
 
 #include <string>
 
@@ -18,12 +17,10 @@ public:
     bool ShowingGameOver() const override { return Window1()->ShowGameOver; }
     bool BallDroppedThisGame() const override { return Window1()->DidFirstTurn; }
     std::int32_t PlayerToMove() const override { return Window1()->PL; }
-    // The reset between games holds lines too, except while it waits for the peer's click,
-    // which is the line that ends the wait.
-    bool Busy() const override
-    {
-        return Window1()->MoveInProgress() || (view::NextGameRunning() && !WaitWindowOpen());
-    }
+    // A move, the reset between games, a rebuild: each yields while it runs, and a line taken
+    // then would act in its middle. The wait for the peer's click is a modal wait, not a yield,
+    // so the click that ends it is taken.
+    bool Busy() const override { return platform::Yielding(); }
     std::int32_t RowsToWin() const override { return Window1()->Quads2Win; }
 
     bool PeerDrop(std::int32_t peg) override { return Window1()->PeerDrop(peg); }

@@ -90,8 +90,11 @@ void GameRules::RestoreBallShapes()
         mBalls[i]->mObject3D->Shape = oBallColor[i];
 }
 
+// The marker's placement yields too, so the move is marked in progress from the start: a drop
+// handled in that yield would be made for the computer before it answers.
 void GameRules::NextTurn()
 {
+    MoveScope move(*this);
     PL = PL + 1;
     if (PL == 3)
         PL = 1;
@@ -101,8 +104,6 @@ void GameRules::NextTurn()
     DisplayTurnIndicator();
     RedrawView();
     if (PL == 2 && players == 1) {
-        // The computer's answer also yields while it thinks; no player drop may cut in.
-        MoveScope move(*this);
         BadPegCount = 0;
         Play4Computer(true);
     }

@@ -128,10 +128,11 @@ bool flyBirds(MainWindow& w)
 
 }  // namespace
 
+// The tick also runs while a long operation yields, to animate; the keys then wait for its end.
 void Window1::Timer1_Action()
 {
     bool redraw = false;
-    if (players > -1 && isFront) {
+    if (players > -1 && isFront && !platform::Yielding()) {
         redraw = zoomByKeys(*this);
         redraw = turnByKeys(*this) || redraw;
         redraw = cursorAndDropByKeys(*this) || redraw;

@@ -13,6 +13,7 @@
 #include "platform/gui/menu_bar.h"
 #include "platform/gui/timer.h"
 #include "platform/media/sound.h"
+#include "platform/runtime.h"
 #include "platform/view3d/zeph3dspace.h"
 #include "scene/asset_store.h"
 #include "scene/frm_progress.h"
@@ -96,7 +97,8 @@ void Window1::Timer2_Action()
     if (view::CameraArrived(camera)) {
         const bool passed = view::StepBirds(*this);
         view::StepTitle(*titlepic);
-        if (passed)
+        // The choice of the next game waits for a colour change running meanwhile to end.
+        if (passed && !platform::Yielding())
             endOpening(*this);
     }
     if (doOpeningAnima)

@@ -191,6 +191,40 @@ TEST_F(DropTest, PlayerDropsDuringAMoveAreIgnored)
     }
 }
 
+// The turn marker's placement yields (the score figures), before the computer answers.
+class MarkerYieldingRules : public RecordingRules {
+public:
+    void DisplayTurnIndicator() override
+    {
+        RecordingRules::DisplayTurnIndicator();
+        platform::DoEvents();
+    }
+};
+
+// Toggle Turn against the computer: a click handled while the marker moves to the computer must
+// not drop a ball for it, or the computer never answers.
+TEST_F(DropTest, APlayerDropWhileTheTurnPassesIsIgnored)
+{
+    MarkerYieldingRules game;
+    game.players = 1;
+    game.df = 1;
+    bool asked = false;
+    bool dropped = false;
+    runtime.onYield = [&] {
+        if (asked)
+            return;
+        asked = true;
+        dropped = game.PlayerDrop(10);
+    };
+    game.NextTurn();
+    runtime.onYield = nullptr;
+    ASSERT_TRUE(asked);
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(game.ballcount, 1) << "the computer's ball alone";
+    EXPECT_EQ(game.PL, 1);
+    EXPECT_FALSE(game.MoveInProgress());
+}
+
 TEST_F(DropTest, APlayerDropOutOfTurnInANetworkGameIsRefused)
 {
     g.players = 3;
