@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <random>
 
@@ -31,10 +32,17 @@ public:
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         return std::chrono::duration<double, std::micro>(now).count() + skippedUs_;
     }
-    void DoEvents() override { QCoreApplication::processEvents(); }
+    void DoEvents() override
+    {
+        if (onYield)
+            onYield();
+        platform::RunEventPump();
+    }
 
     // Jumps the microsecond clock forward, past the keyboard's rate limit.
     void Skip(double us) { skippedUs_ += us; }
+
+    std::function<void()> onYield;
 
 private:
     std::mt19937 random_{20261217};
@@ -84,6 +92,10 @@ GameSession::~GameSession()
     platform::SetRuntime(nullptr);
     fs::remove_all(home_);
 }
+
+void GameSession::OnYield(std::function<void()> hook) { runtime_->onYield = std::move(hook); }
+
+void GameSession::SkipKeyLimit() { runtime_->Skip(300000.0); }
 
 class Window1& GameSession::main() const { return *Window1(); }
 
@@ -210,7 +222,7 @@ void GameSession::ClickAt(QPoint at)
 
 bool GameSession::PressKeyUntil(int qtKey, const std::function<bool()>& done, int maxMs)
 {
-    runtime_->Skip(300000.0);
+    SkipKeyLimit();
     QTest::keyPress(&view(), static_cast<Qt::Key>(qtKey));
     const bool acted = PumpUntil(done, maxMs);
     QTest::keyRelease(&view(), static_cast<Qt::Key>(qtKey));
@@ -220,7 +232,7 @@ bool GameSession::PressKeyUntil(int qtKey, const std::function<bool()>& done, in
 
 void GameSession::TapKey(int qtKey)
 {
-    runtime_->Skip(300000.0);
+    SkipKeyLimit();
     QTest::keyPress(&view(), static_cast<Qt::Key>(qtKey));
     Pump(120);  // several 33 ms ticks, yet less than the quarter second between cursor moves
     QTest::keyRelease(&view(), static_cast<Qt::Key>(qtKey));

@@ -61,6 +61,12 @@ public:
     // Holds the key for a few main ticks, for keys that should change nothing.
     void TapKey(int qtKey);
 
+    // Runs hook at every cooperative yield of the game, before the event loop turns; an empty
+    // hook removes it.
+    void OnYield(std::function<void()> hook);
+    // Moves the clock past the quarter second the keyboard waits between drops.
+    void SkipKeyLimit();
+
     // Saves the view's picture as build/screens/<name>.png.
     void Screenshot(const std::string& name) const;
 
