@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test:
 #   1. the whole suite (windows and OpenGL under Xvfb),
-#   2. the rules soak under AddressSanitizer and UndefinedBehaviorSanitizer (a short run),
+#   2. the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the program
+#      with its windows included, and the rules soak there (a short run),
 #   3. a short run of each fuzz target.
 # QUORVEL_SOAK_GAMES and QUORVEL_FUZZ_SECONDS make the last two longer.
 set -euo pipefail
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh
 (cd build && ctest --output-on-failure -j "$(nproc)")
 
-cmake -S . -B build-asan -DQUORVEL_GUI=OFF -DQUORVEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S . -B build-asan -DQUORVEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-asan -j "$(nproc)"
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")
 

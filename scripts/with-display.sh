@@ -33,6 +33,9 @@ fi
 xauth -q -f "$XAUTHORITY" add ":$display" . "$cookie"
 
 export DISPLAY=":$display"
+# In a sanitizer build, programs with windows leave the leak check off: the OpenGL driver, the X
+# and sound libraries keep memory of their own until the process exits.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export XDG_RUNTIME_DIR="$runtime"
 unset QT_QPA_PLATFORM
 "$@"
