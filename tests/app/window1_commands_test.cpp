@@ -1,11 +1,15 @@
 // The main window's menu commands and the rules that enable its items.
 #include "window1_fixture.h"
 
+#include "app/about_box.h"
+
 #include "platform/gui/menu_bar.h"
 #include "platform/gui/system.h"
 #include "platform/gui/timer.h"
 #include "platform/runtime.h"
 #include "platform/view3d/zeph3dspace.h"
+
+#include <QTest>
 
 #include <vector>
 
@@ -197,6 +201,38 @@ TEST_F(Window1Test, FullScreenOffFromAShownFullScreenWindow)
     EXPECT_FALSE(w.FullScreen());
     EXPECT_EQ(w.Width(), 540);
     EXPECT_EQ(w.Height(), 407);
+    w.Hide();
+}
+
+// The item of a shortcut is enabled, but the Levels menu above it is not outside a game against
+// the computer: the shortcut must not change the level there.
+TEST_F(Window1Test, LevelShortcutActsOnlyWhereTheLevelsMenuIsEnabled)
+{
+    class Window1& w = openWindow();
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.Widget(), 2000));
+    for (const int players : {-1, 2, 1}) {
+        w.players = players;
+        w.df = 2;
+        QTest::keyClick(w.Widget(), Qt::Key_5, Qt::ControlModifier);
+        EXPECT_EQ(w.df, players == 1 ? 5 : 2) << "players " << players;
+    }
+    w.Hide();
+}
+
+// The About box is no modal window: the menu bar's shortcuts act while it is in front.
+TEST_F(Window1Test, ShortcutsActWhileTheAboutBoxIsInFront)
+{
+    class Window1& w = openWindow();
+    w.Show();
+    w.players = 1;
+    w.df = 2;
+    class AboutBox* about = AboutBox();
+    about->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about->Widget(), 2000));
+    QTest::keyClick(about->Widget(), Qt::Key_5, Qt::ControlModifier);
+    EXPECT_EQ(w.df, 5);
+    about->Close();
     w.Hide();
 }
 

@@ -121,9 +121,10 @@ TEST_F(SocketWindowTest, HelpListsOneAddressPerInterfaceIPv4First)
         }
         EXPECT_EQ(shown, 1) << i.name().toStdString();
         for (const QNetworkAddressEntry& e : entries) {
-            if (hasIPv4 && e.ip().protocol() != QAbstractSocket::IPv4Protocol)
+            if (hasIPv4 && e.ip().protocol() != QAbstractSocket::IPv4Protocol) {
                 EXPECT_EQ(std::count(listed.begin(), listed.end(), e.ip().toString().toStdString()), 0)
                     << i.name().toStdString() << " has an IPv4 address to show instead";
+            }
         }
     }
     EXPECT_EQ(listed.size(), withAddress);

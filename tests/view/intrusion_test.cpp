@@ -257,7 +257,7 @@ void expectAtMostOneDrop(const World& s)
 std::vector<Intrusion> intrusions()
 {
     return {
-        {"NewGame", 0, [](World& s) { queueShortcut(Qt::Key_N); },
+        {"NewGame", 0, [](World&) { queueShortcut(Qt::Key_N); },
          [](const MainWindow& w) { return w.Timer("Timer2")->Mode() == platform::Timer::ModeOff; },
          [](World& s, bool mayAct) {
              expectRanOnlyAfter(s.commands.newGame, mayAct);
@@ -265,23 +265,23 @@ std::vector<Intrusion> intrusions()
                  EXPECT_EQ(s.w.players, -1);
              }
          }},
-        {"ToggleTurn", 0, [](World& s) { queueShortcut(Qt::Key_T); },
+        {"ToggleTurn", 0, [](World&) { queueShortcut(Qt::Key_T); },
          [](const MainWindow& w) { return !w.DidFirstTurn && w.players > -1; },
          [](World& s, bool mayAct) { expectRanOnlyAfter(s.commands.toggle, mayAct); }},
-        {"Level", 0, [](World& s) { queueShortcut(Qt::Key_7); },
+        {"Level", 0, [](World&) { queueShortcut(Qt::Key_7); },
          [](const MainWindow& w) { return w.players > -1 && w.players < 2; },
          [](World& s, bool mayAct) {
              expectRanOnlyAfter(s.commands.level, mayAct);
              EXPECT_EQ(s.w.df == 7, mayAct);
          }},
-        {"SetCameraView", 0, [](World& s) { queueShortcut(Qt::Key_W); },
+        {"SetCameraView", 0, [](World&) { queueShortcut(Qt::Key_W); },
          [](const MainWindow& w) { return w.players > 0; },
          [](World& s, bool mayAct) {
              expectRanOnlyAfter(s.commands.setView, mayAct);
              EXPECT_EQ(s.w.hasSetView, mayAct);
          }},
         {"ShowCameraView", 0,
-         [](World& s) { queueShortcut(Qt::Key_V); },
+         [](World&) { queueShortcut(Qt::Key_V); },
          [](const MainWindow& w) { return w.players > 0 && w.hasSetView; },
          [](World& s, bool mayAct) { expectRanOnlyAfter(s.commands.showView, mayAct); }},
         {"ClickOnPeg", 0, [](World& s) { clickPeg(s, 10); },
@@ -424,8 +424,9 @@ protected:
             shown = ngo();
             shown->Show();
         }
-        if (shown)
+        if (shown) {
             ASSERT_TRUE(GameSession::PumpUntil([shown] { return shown->Widget()->isActiveWindow(); }, 2000));
+        }
     }
 
     std::unique_ptr<World> world_;
