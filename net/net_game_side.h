@@ -32,8 +32,8 @@ public:
     virtual bool BallDroppedThisGame() const = 0;
     // The player to move, 1 or 2.
     virtual std::int32_t PlayerToMove() const = 0;
-    // A move or the reset between games is running and yields to the event loop: no peer line may
-    // change the board meanwhile.
+    // A long operation (a move, the reset between games, a rebuild) is yielding to the event
+    // loop: no peer line may act in its middle.
     virtual bool Busy() const = 0;
     // Rows needed to win, 1 to 4.
     virtual std::int32_t RowsToWin() const = 0;

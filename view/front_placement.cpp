@@ -69,7 +69,6 @@ void ShowTurnAndScores(GameRules& g, const platform::Object3D& camera, bool& sho
     if (g.players == -1)
         return;
     for (int player = 1; player <= 2; ++player) {
-        // Looked up at each pass: a colour change handled in the yield replaces the figures.
         const auto i = static_cast<std::size_t>(player);
         PlaceScoreFigure(camera, *g.Scores[i]->mObject3D, player, g.PlayerScore[i]);
         platform::DoEvents();
