@@ -54,6 +54,7 @@ void Window1::StartNewGame()
     PL = 1;
     view::ReturnHome(*GameView()->Camera(), mCamPos, mCamOrin);
     titlepic->Visible = false;
+    GameView()->ForgetKeyPresses();  // keys pressed before play began are no moves
     Timer("Timer1")->SetMode(platform::Timer::ModeMultiple);
     dfly->Visible = true;
     DisplayTurnIndicator();

@@ -23,15 +23,19 @@ namespace {
 constexpr double kTurnStep = 0.1;          // radians per tick
 constexpr double kKeyRepeatUs = 250000.0;  // cursor keys and space act once a quarter second
 
-bool held(const MainWindow& w, Qt::Key key) { return w.GameView()->KeyDown(key); }
+// Held now, or tapped since the tick last asked: a tap shorter than a tick still acts, once.
+bool down(MainWindow& w, Qt::Key key) { return w.GameView()->KeyDown(key); }
 
 // Up zooms in; down zooms out unless up is held too. True when the view needs drawing.
 bool zoomByKeys(MainWindow& w)
 {
     auto& camera = *w.GameView()->Camera();
-    if (held(w, Qt::Key_Up))
+    // Both are asked about, so a down arrow tapped under the up arrow is used up, not kept for later.
+    const bool up = down(w, Qt::Key_Up);
+    const bool downArrow = down(w, Qt::Key_Down);
+    if (up)
         return view::ZoomIn(camera);
-    if (!held(w, Qt::Key_Down))
+    if (!downArrow)
         return false;
     view::ZoomOut(camera);
     return true;
@@ -49,7 +53,7 @@ bool turnByKeys(MainWindow& w)
 {
     bool turned = false;
     for (const auto& [key, radians] : {std::pair{Qt::Key_Left, kTurnStep}, std::pair{Qt::Key_Right, -kTurnStep}}) {
-        if (!held(w, key))
+        if (!down(w, key))
             continue;
         if (view::BirdsDrawn())
             Module1::timeforbirds = 1;
@@ -57,7 +61,7 @@ bool turnByKeys(MainWindow& w)
         turned = true;
     }
     for (const auto& [key, radians] : {std::pair{Qt::Key_Comma, kTurnStep}, std::pair{Qt::Key_Period, -kTurnStep}}) {
-        if (!held(w, key))
+        if (!down(w, key))
             continue;
         turn(*w.group2, radians);
         turn(*w.mBoardGroup, radians);
@@ -82,19 +86,21 @@ bool anyPegHighlighted(const MainWindow& w)
 
 // I, J, K, L and space share one rate limit. A drop goes to the cursor's peg, once some peg is
 // highlighted, and in a network game only on this side's turn.
+// Within the quarter second these keys are not asked about, so a tap made meanwhile acts as soon
+// as the limit has passed: each tap of a cursor key moves the cursor one peg.
 bool cursorAndDropByKeys(MainWindow& w)
 {
     if (platform::Microseconds() - w.tt <= kKeyRepeatUs)
         return false;
     bool changed = false;
-    const view::CursorKeys keys{held(w, Qt::Key_I), held(w, Qt::Key_J), held(w, Qt::Key_K), held(w, Qt::Key_L)};
+    const view::CursorKeys keys{down(w, Qt::Key_I), down(w, Qt::Key_J), down(w, Qt::Key_K), down(w, Qt::Key_L)};
     if (keys.any()) {
         w.tt = platform::Microseconds();
         w.PegIndex = view::MoveCursor(w.PegIndex, keys);
         w.updatepiece(w.PegIndex);
         changed = true;
     }
-    if (!held(w, Qt::Key_Space) || w.ShowGameOver || view::NextGameRunning() || !anyPegHighlighted(w))
+    if (!down(w, Qt::Key_Space) || w.ShowGameOver || view::NextGameRunning() || !anyPegHighlighted(w))
         return changed;
     if (w.players == 3 && w.PL != (thisSideHosts() ? 1 : 2))
         return changed;
@@ -136,6 +142,8 @@ void Window1::Timer1_Action()
         redraw = zoomByKeys(*this);
         redraw = turnByKeys(*this) || redraw;
         redraw = cursorAndDropByKeys(*this) || redraw;
+    } else {
+        GameView()->ForgetKeyPresses();  // keys pressed while they do nothing are no moves later
     }
     redraw = refreshHighlight(*this) || redraw;
     redraw = view::StepDragonfly(*dfly, fly, GameView()->Camera()->Position.Z) || redraw;

@@ -158,20 +158,20 @@ void Zeph3DSpace::mouseMoveEvent(QMouseEvent* event)
 void Zeph3DSpace::keyPressEvent(QKeyEvent* event)
 {
     if (!event->isAutoRepeat())
-        keys_.insert(event->key());
+        keys_.Press(event->key());
     QOpenGLWidget::keyPressEvent(event);
 }
 
 void Zeph3DSpace::keyReleaseEvent(QKeyEvent* event)
 {
     if (!event->isAutoRepeat())
-        keys_.erase(event->key());
+        keys_.Release(event->key());
     QOpenGLWidget::keyReleaseEvent(event);
 }
 
 void Zeph3DSpace::focusOutEvent(QFocusEvent* event)
 {
-    keys_.clear();
+    keys_.Clear();
     QOpenGLWidget::focusOutEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/scenegraph/bounds3d.h"
 #include "platform/scenegraph/group3d.h"
 #include "platform/scenegraph/object3d.h"
+#include "platform/view3d/key_state.h"
 #include "platform/view3d/lighting.h"
 #include "platform/view3d/picker.h"
 #include "platform/view3d/view_geometry.h"
@@ -15,7 +16,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 
 namespace platform {
 
@@ -64,8 +64,12 @@ public:
     // Where a scene point appears in the view, or nothing when it is behind the camera.
     std::optional<QPointF> ProjectToWidget(const Vector3D& point) const;
 
-    // Whether the key (a Qt::Key) is held down now; auto-repeat ignored, all released on focus loss.
-    bool KeyDown(int qtKey) const { return keys_.count(qtKey) > 0; }
+    // Whether the key (a Qt::Key) is held down now or was pressed since it was last asked about:
+    // a tap between two readings counts once, at the next reading. Auto-repeat is ignored; focus
+    // loss releases every key and drops the presses not asked about yet.
+    bool KeyDown(int qtKey) { return keys_.TakeDown(qtKey); }
+    // Drops the presses not asked about yet, while the keys are not being read.
+    void ForgetKeyPresses() { keys_.ForgetPresses(); }
     // Set when the shaders could not be built; the view then shows only the sky.
     bool RenderFailed() const { return failed_; }
 
@@ -93,7 +97,7 @@ private:
     std::shared_ptr<Object3D> camera_ = std::make_shared<Object3D>();
     std::unique_ptr<view3d::SceneRenderer> renderer_;
     view3d::Picker picker_;
-    std::set<int> keys_;
+    KeyState keys_;
     bool failed_ = false;
     long long frames_ = 0;
     bool frameReady_ = false; // Update rendered the buffer already; the next paint only shows it

@@ -12,16 +12,19 @@
 #include "view/new_game_options.h"
 #include "view/option_tile.h"
 #include "platform/gui/timer.h"
+#include "platform/runtime.h"
 #include "platform/view3d/zeph3dspace.h"
 
 #include <gtest/gtest.h>
 
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -221,6 +224,113 @@ TEST_F(PlayView, SpaceDropsInANetworkGameOnlyOnThisSidesTurn)
     network->isHost = false;
     network->Close();
     GameSession::Pump(20);
+}
+
+// The main tick is run by hand here, so that key events fall exactly between two ticks.
+class KeysBetweenTicks : public PlayView {
+protected:
+    void SetUp() override
+    {
+        PlayView::SetUp();
+        w().Widget()->activateWindow();
+        ASSERT_TRUE(GameSession::PumpUntil([this] { return w().isFront; }, 5000));
+        s().view().setFocus();
+        w().Timer("Timer1")->SetMode(platform::Timer::ModeOff);
+        view::ReturnHome(camera(), w().mCamPos, w().mCamOrin);
+        w().startvar = 1;
+        pastRateLimit();
+    }
+    void TearDown() override
+    {
+        view::ReturnHome(camera(), w().mCamPos, w().mCamOrin);
+        w().Timer("Timer1")->SetMode(platform::Timer::ModeMultiple);
+    }
+
+    platform::Object3D& camera() { return *s().view().Camera(); }
+    void tick() { w().Timer1_Action(); }
+    void pastRateLimit() { w().tt = platform::Microseconds() - 300000.0; }
+    void press(Qt::Key key) { QTest::keyPress(&s().view(), key); }
+    void release(Qt::Key key) { QTest::keyRelease(&s().view(), key); }
+    void tap(Qt::Key key)
+    {
+        press(key);
+        release(key);
+    }
+    // What the keys move: the peg cursor, the camera's distance, the board's turn, the balls.
+    std::tuple<int, double, double, int> moved()
+    {
+        return {w().PegIndex, camera().Position.Z, w().mBoardGroup->Orientation.Y, w().ballcount};
+    }
+};
+
+TEST_F(KeysBetweenTicks, ATapBetweenTwoTicksActsAtTheNextTickOnce)
+{
+    w().updatepiece(w().PegIndex);  // a highlighted peg, so that space may drop
+    for (const Qt::Key key : {Qt::Key_K, Qt::Key_Up, Qt::Key_Period, Qt::Key_Space}) {
+        SCOPED_TRACE(QTest::toString(key));
+        const auto before = moved();
+        tap(key);
+        tick();
+        const auto after = moved();
+        EXPECT_NE(after, before) << "the tap acts";
+        pastRateLimit();
+        tick();
+        EXPECT_EQ(moved(), after) << "once";
+        pastRateLimit();
+    }
+    EXPECT_EQ(w().ballcount, 1);
+    tap(Qt::Key_Comma);  // turns the scenery and the board back
+    tick();
+}
+
+TEST_F(KeysBetweenTicks, AHeldKeyActsEveryTick)
+{
+    const double z = camera().Position.Z;
+    press(Qt::Key_Up);
+    tick();
+    tap(Qt::Key_Down);  // ignored while up is held
+    tick();
+    release(Qt::Key_Up);
+    EXPECT_NEAR(camera().Position.Z, z - 2 * 0.54, 1e-9);
+    tick();
+    EXPECT_NEAR(camera().Position.Z, z - 2 * 0.54, 1e-9) << "the down arrow tapped under the up arrow";
+}
+
+TEST_F(KeysBetweenTicks, ACursorTapInsideTheQuarterSecondActsWhenItHasPassed)
+{
+    const int start = w().PegIndex;
+    tap(Qt::Key_L);
+    tick();
+    ASSERT_EQ(w().PegIndex, view::CursorRight(start));
+    tap(Qt::Key_L);
+    tick();
+    EXPECT_EQ(w().PegIndex, view::CursorRight(start)) << "within the quarter second";
+    pastRateLimit();
+    tick();
+    EXPECT_EQ(w().PegIndex, view::CursorRight(view::CursorRight(start)));
+    pastRateLimit();
+    tick();
+    EXPECT_EQ(w().PegIndex, view::CursorRight(view::CursorRight(start)));
+}
+
+TEST_F(KeysBetweenTicks, ATapDoesNotCountWhenTheKeysGoElsewhereOrNoGameIsOn)
+{
+    const auto before = moved();
+    tap(Qt::Key_K);
+    tap(Qt::Key_Up);
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(&s().view(), &focusOut);
+    tick();
+    EXPECT_EQ(moved(), before) << "after the focus left the view";
+
+    w().players = -1;
+    tap(Qt::Key_K);
+    tap(Qt::Key_Up);
+    tick();
+    w().players = 2;
+    pastRateLimit();
+    tick();
+    EXPECT_EQ(moved(), before) << "tapped while no game was on";
 }
 
 TEST_F(PlayView, MarkerAndScoreFiguresHangInTheCornersOfTheView)

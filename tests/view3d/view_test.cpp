@@ -61,21 +61,35 @@ const InViewRow kInView[] = {
 INSTANTIATE_TEST_SUITE_P(View, InViewTest, ::testing::ValuesIn(kInView),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ViewTest, KeysHeldAreRecordedWithoutRepeatsAndClearedOnFocusLoss)
+TEST_F(ViewTest, KeysCountWhileHeldAndATapCountsOnceWithoutRepeatsUntilFocusLoss)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier, QString(), true);
+    QKeyEvent repeatPress(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
     QCoreApplication::sendEvent(view.get(), &press);
     EXPECT_TRUE(view->KeyDown(Qt::Key_Left));
     QCoreApplication::sendEvent(view.get(), &repeatRelease);
+    QCoreApplication::sendEvent(view.get(), &repeatPress);
     EXPECT_TRUE(view->KeyDown(Qt::Key_Left)) << "auto-repeat is not a release";
     QCoreApplication::sendEvent(view.get(), &release);
-    EXPECT_FALSE(view->KeyDown(Qt::Key_Left));
+    EXPECT_FALSE(view->KeyDown(Qt::Key_Left)) << "an auto-repeat is not a new press";
+
+    QCoreApplication::sendEvent(view.get(), &press);
+    QCoreApplication::sendEvent(view.get(), &release);
+    EXPECT_FALSE(view->KeyDown(Qt::Key_Right));
+    EXPECT_TRUE(view->KeyDown(Qt::Key_Left)) << "a tap counts when next asked about";
+    EXPECT_FALSE(view->KeyDown(Qt::Key_Left)) << "and only once";
+
+    QCoreApplication::sendEvent(view.get(), &press);
+    QCoreApplication::sendEvent(view.get(), &release);
+    view->ForgetKeyPresses();
+    EXPECT_FALSE(view->KeyDown(Qt::Key_Left)) << "a tap forgotten";
+
     QCoreApplication::sendEvent(view.get(), &press);
     QFocusEvent focusOut(QEvent::FocusOut);
     QCoreApplication::sendEvent(view.get(), &focusOut);
-    EXPECT_FALSE(view->KeyDown(Qt::Key_Left));
+    EXPECT_FALSE(view->KeyDown(Qt::Key_Left)) << "the focus left: neither held nor tapped";
 }
 
 TEST_F(ViewTest, PointerEventsReachTheHandlersInViewCoordinates)
