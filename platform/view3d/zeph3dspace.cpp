@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QShowEvent>
 #include <QtDebug>
 
 #include <algorithm>
@@ -173,6 +174,35 @@ void Zeph3DSpace::focusOutEvent(QFocusEvent* event)
 {
     keys_.Clear();
     QOpenGLWidget::focusOutEvent(event);
+}
+
+// The window system puts an uncovered or re-shown window back from the frame drawn last, and
+// the scene may have changed since without a redraw (a game started under a window that has now
+// gone, an Update while hidden): the view draws the scene as it is now instead.
+void Zeph3DSpace::showEvent(QShowEvent* event)
+{
+    QOpenGLWidget::showEvent(event);
+    watchExposure();
+    Refresh();
+}
+
+void Zeph3DSpace::watchExposure()
+{
+    QWindow* topLevel = window()->windowHandle();
+    if (topLevel == exposing_)
+        return;
+    if (exposing_)
+        exposing_->removeEventFilter(this);
+    exposing_ = topLevel;
+    if (topLevel)
+        topLevel->installEventFilter(this);
+}
+
+bool Zeph3DSpace::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == exposing_ && event->type() == QEvent::Expose && exposing_->isExposed())
+        Refresh();
+    return QOpenGLWidget::eventFilter(watched, event);
 }
 
 }  // namespace platform

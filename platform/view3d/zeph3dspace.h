@@ -12,6 +12,8 @@
 #include <QColor>
 #include <QOpenGLWidget>
 #include <QPointF>
+#include <QPointer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -52,7 +54,8 @@ public:
     std::shared_ptr<Object3D> Camera() const { return camera_; }
 
     // Renders the scene now (shown at the latest at the next turn of the event loop); does
-    // nothing while the view is hidden.
+    // nothing while the view is hidden. Shown again or uncovered, the view draws the scene as it
+    // is then by itself.
     void Update();
     // Asks for a repaint at the next turn of the event loop.
     void Refresh(bool erase = true);
@@ -88,9 +91,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void cleanup();
+    void watchExposure();
     view3d::Lighting lighting() const;
 
     std::shared_ptr<Group3D> objects_ = std::make_shared<Group3D>();
@@ -101,6 +107,7 @@ private:
     bool failed_ = false;
     long long frames_ = 0;
     bool frameReady_ = false; // Update rendered the buffer already; the next paint only shows it
+    QPointer<QWindow> exposing_; // the top-level window whose uncovering redraws the view
 };
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two copies of the game on one X display, one hosting and one joining over 127.0.0.1: a whole
 # game played by real key presses and clicks, the end-of-game handshake, the next game, then the
-# joining side quits and the host tells its player and goes back to the title.
+# joining side quits and the host tells its player and goes back to the title; then a later
+# connection, after which the host's view shows the new game.
 # Usage: network_game_e2e.sh path/to/quorvel3d   (run under scripts/with-display.sh)
 set -euo pipefail
 program="$1"
@@ -176,6 +177,40 @@ for ((i = 0; i < 40; i++)); do kill -0 "$join" 2>/dev/null || break; sleep 0.25;
 kill -0 "$join" 2>/dev/null && fail "the joiner did not quit"
 wait_window "$host" "$BOX" 10 >/dev/null || fail "the host did not tell its player the connection closed"
 dismiss_boxes "$host" || fail "the closed message stays"
-wait_window "$host" 'New Game Options' 60 >/dev/null || fail "the host did not return to the title"
+ngo=$(wait_window "$host" 'New Game Options' 60) || fail "the host did not return to the title"
 alive "$host" "the host"
+echo "back at the title"
+
+# A later connection: a new joiner starts joining first (it retries every second), then the host
+# hosts again. Nothing in the game redraws the host's view then, so what it shows is what it
+# showed when the network window over it went away: that must be the new game (no title), which
+# a redraw leaves as it is. The redraw: comma and period, tapped once each, turn the scene there
+# and back.
+start_side join2 '127.0.0.1\n0\n'
+join=${pids[2]}
+join_ngo=$(wait_window "$join" 'New Game Options' 60) || fail "no New Game Options window on the new joiner"
+main=$(wait_window "$join" ' Quorvel 3d$' 5) || fail "no main window on the new joiner"
+xdotool windowmove "$main" 660 40
+xdotool windowmove "$join_ngo" 789 214
+sleep 0.5
+click "$join_ngo" 236 36
+net=$(wait_window "$join" 'Network Configuration' 10) || fail "no Network Configuration window on the new joiner"
+click "$net" 207 124
+click "$ngo" 236 36
+net=$(wait_window "$host" 'Network Configuration' 10) || fail "no Network Configuration window on the host"
+click "$net" 207 124
+wait_gone "$host" 'Network Configuration' 15 || fail "the host did not connect again"
+wait_gone "$join" 'Network Configuration' 15 || fail "the new joiner did not connect"
+# No message of the new joiner may lie over the host's window in the pictures.
+if wait_window "$join" "$BOX" 5 >/dev/null; then dismiss_boxes "$join" || fail "a message stays on the new joiner"; fi
+sleep 1
+import -window "$host_main" "$work/reconnected.png"
+xdotool windowfocus --sync "$host_main" 2>/dev/null || xdotool windowfocus "$host_main"
+xdotool key --window "$host_main" comma
+sleep 0.5
+[ "$(pixels_changed "$host_main" "$work/reconnected.png")" -gt 1000 ] || fail "the host's scene did not turn"
+xdotool key --window "$host_main" period
+sleep 0.5
+changed=$(pixels_changed "$host_main" "$work/reconnected.png")
+[ "$changed" -lt 300 ] || fail "the host's view showed an old picture after the later connection ($changed pixels changed on a redraw)"
 echo "PASS"
