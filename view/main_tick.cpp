@@ -138,12 +138,12 @@ bool flyBirds(MainWindow& w)
 void Window1::Timer1_Action()
 {
     bool redraw = false;
-    if (players > -1 && isFront && !platform::Yielding()) {
+    if (players == -1 || !isFront) {
+        GameView()->ForgetKeyPresses();  // keys pressed while they do nothing are no moves later
+    } else if (!platform::Yielding()) {
         redraw = zoomByKeys(*this);
         redraw = turnByKeys(*this) || redraw;
         redraw = cursorAndDropByKeys(*this) || redraw;
-    } else {
-        GameView()->ForgetKeyPresses();  // keys pressed while they do nothing are no moves later
     }
     redraw = refreshHighlight(*this) || redraw;
     redraw = view::StepDragonfly(*dfly, fly, GameView()->Camera()->Position.Z) || redraw;

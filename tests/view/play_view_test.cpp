@@ -313,6 +313,17 @@ TEST_F(KeysBetweenTicks, ACursorTapInsideTheQuarterSecondActsWhenItHasPassed)
     EXPECT_EQ(w().PegIndex, view::CursorRight(view::CursorRight(start)));
 }
 
+TEST_F(KeysBetweenTicks, ATapMadeBeforeALongOperationActsAfterIt)
+{
+    const int start = w().PegIndex;
+    tap(Qt::Key_L);
+    QTimer::singleShot(0, [this] { tick(); });
+    platform::DoEvents();  // a long operation yields, and the tick runs in its middle
+    EXPECT_EQ(w().PegIndex, start) << "not inside the long operation";
+    tick();
+    EXPECT_EQ(w().PegIndex, view::CursorRight(start)) << "once it has ended";
+}
+
 TEST_F(KeysBetweenTicks, ATapDoesNotCountWhenTheKeysGoElsewhereOrNoGameIsOn)
 {
     const auto before = moved();
