@@ -1,38 +1,11 @@
 #include "game_driver.h"
 
+#include "board_arrays.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <utility>
-
-namespace {
-
-int CountBalls(const GameRules& g)
-{
-    int balls = 0;
-    for (int h = 0; h < 4; ++h)
-        for (int w = 0; w < 4; ++w)
-            for (int l = 0; l < 4; ++l)
-                balls += g.BRD[static_cast<std::size_t>(l + 10 * w + 100 * h)] != 0;
-    return balls;
-}
-
-bool LineCountsMatchCells(const GameRules& g)
-{
-    for (int L = 0; L < 76; ++L) {
-        std::array<std::int32_t, 2> counts{0, 0};
-        for (int k = 0; k < 4; ++k) {
-            const int owner = LineCellOwner(g, L, k);
-            if (owner > 0)
-                ++counts[static_cast<std::size_t>(owner - 1)];
-        }
-        if (counts != g.LPp[static_cast<std::size_t>(L)])
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 bool BoardIsConsistent(const RecordingRules& g)
 {
@@ -45,9 +18,8 @@ bool BoardIsConsistent(const RecordingRules& g)
     };
     const int lines1 = static_cast<int>(CompleteLines(g, 1).size());
     const int lines2 = static_cast<int>(CompleteLines(g, 2).size());
-    check(LineCountsMatchCells(g), "LPp differs from a recount of BRD");
-    check(g.Open == g.currenth, "Open differs from currenth");
-    check(g.ballcount == CountBalls(g), "ballcount differs from the balls on the board");
+    for (const std::string& fault : BoardArrayFaults(g))
+        check(false, fault.c_str());
     check(g.P1RowCount == std::min(lines1, g.Quads2Win), "player 1's rows differ from their lines");
     check(g.P2RowCount == std::min(lines2, g.Quads2Win), "player 2's rows differ from their lines");
     check(g.PlayerScore[1] == g.P1RowCount && g.PlayerScore[2] == g.P2RowCount, "a score figure is behind");

@@ -6,6 +6,7 @@
 #include "app/window1.h"
 #include "appearance/module1.h"
 #include "platform/gui/implicit_window.h"
+#include "platform/gui/timer.h"
 #include "platform/runtime.h"
 #include "platform/view3d/zeph3dspace.h"
 #include "scene/asset_store.h"
@@ -141,6 +142,13 @@ void GameSession::ChooseWhenOptionsShow(int choice)
 bool GameSession::WaitForPlay(int timeoutMs)
 {
     return PumpUntil([this] { return main().players > 0 && !chooser_->isActive(); }, timeoutMs);
+}
+
+bool GameSession::PlayAfterOpening(int choice)
+{
+    ChooseWhenOptionsShow(choice);
+    return WaitForPlay() &&
+           PumpUntil([this] { return main().Timer("Timer5")->Mode() == platform::Timer::ModeOff; });
 }
 
 QPoint GameSession::PegPixel(int peg) const

@@ -43,6 +43,9 @@ public:
     void ChooseWhenOptionsShow(int choice);
     // Waits for the opening to end and for the choice armed above to start the game.
     bool WaitForPlay(int timeoutMs = 30000);
+    // Chooses the game when the options show, and waits for it to start and for the first game's
+    // swoop to end, so the camera stands still.
+    bool PlayAfterOpening(int choice);
 
     // A pixel of the view where the peg itself (not a ball on it) is seen; (-1, -1) when none.
     QPoint PegPixel(int peg) const;

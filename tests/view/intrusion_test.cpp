@@ -6,6 +6,7 @@
 // operation: afterwards the board is consistent, each command ran at most once and only after the
 // operation ended (or was refused where its menu is disabled), and no window was freed under its
 // own code.
+#include "board_arrays.h"
 #include "game_session.h"
 
 #include "app/window1.h"
@@ -123,41 +124,6 @@ struct World {
         return (colour && colour->isVisible()) || (transparency && transparency->isVisible()) || Module1::NGOUp;
     }
 };
-
-int ballsOnBoard(const MainWindow& w)
-{
-    int n = 0;
-    for (int h = 0; h < 4; ++h)
-        for (int wi = 0; wi < 4; ++wi)
-            for (int l = 0; l < 4; ++l)
-                n += w.BRD[static_cast<std::size_t>(l + 10 * wi + 100 * h)] != 0;
-    return n;
-}
-
-// The board arrays agree with each other: what a move half done or done twice would break.
-void expectConsistentBoard(const MainWindow& window)
-{
-    const GameRules& w = window;
-    for (std::size_t peg = 0; peg < 16; ++peg) {
-        int balls = 0;
-        while (balls < 4 && w.BRD[peg % 4 * 10 + peg / 4 + 100 * static_cast<std::size_t>(balls)] != 0)
-            ++balls;
-        EXPECT_EQ(w.currenth[peg], balls) << "peg " << peg;
-        EXPECT_EQ(w.Open[peg], w.currenth[peg]) << "peg " << peg;
-    }
-    EXPECT_EQ(w.ballcount, ballsOnBoard(window));
-    for (std::size_t line = 0; line < 76; ++line) {
-        for (std::size_t player = 0; player < 2; ++player) {
-            int count = 0;
-            for (std::size_t k = 0; k < 4; ++k) {
-                const auto cell = static_cast<std::size_t>(w.LM[line][3 * k + 1] + 10 * w.LM[line][3 * k] +
-                                                           100 * w.LM[line][3 * k + 2]);
-                count += w.BRD[cell] == static_cast<int>(player) + 1;
-            }
-            EXPECT_EQ(w.LPp[line][player], count) << "line " << line << " player " << player + 1;
-        }
-    }
-}
 
 // A ball of player on peg, with its counts, as a finished move leaves it (no row test, no turn).
 void placeBall(MainWindow& w, int peg, int player)
@@ -345,10 +311,7 @@ protected:
     static void SetUpTestSuite()
     {
         session_ = std::make_unique<GameSession>(GameSession::Settings{1, 4});
-        session_->ChooseWhenOptionsShow(2);
-        ASSERT_TRUE(session_->WaitForPlay());
-        ASSERT_TRUE(GameSession::PumpUntil(
-            [] { return session_->main().Timer("Timer5")->Mode() == platform::Timer::ModeOff; }));
+        ASSERT_TRUE(session_->PlayAfterOpening(2));
         countCommands(session_->main());
     }
     static void TearDownTestSuite() { session_.reset(); }
@@ -470,7 +433,7 @@ TEST_P(IntrusionTest, WaitsForTheOperationOrIsRefused)
     if (row.intrusion.window == 2) {
         EXPECT_TRUE(s.transparency && s.transparency->isVisible());
     }
-    expectConsistentBoard(w);
+    EXPECT_EQ(BoardArrayFaults(w), std::vector<std::string>{});
 
     // Then it is delivered: it acts once where its menu allows it, or is refused.
     if (row.intrusion.name == std::string("SpaceBar"))
@@ -480,7 +443,7 @@ TEST_P(IntrusionTest, WaitsForTheOperationOrIsRefused)
     const bool mayAct = !s.mainWindowBlocked() && row.intrusion.mayAct(w);
     GameSession::Pump(150);
     row.intrusion.check(s, mayAct);
-    expectConsistentBoard(w);
+    EXPECT_EQ(BoardArrayFaults(w), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, IntrusionTest, testing::ValuesIn(rows()), [](const auto& info) {

@@ -33,10 +33,7 @@ protected:
     static void SetUpTestSuite()
     {
         session_ = std::make_unique<GameSession>(GameSession::Settings{1, 4});
-        session_->ChooseWhenOptionsShow(2);
-        ASSERT_TRUE(session_->WaitForPlay());
-        ASSERT_TRUE(GameSession::PumpUntil(
-            [] { return session_->main().Timer("Timer5")->Mode() == platform::Timer::ModeOff; }));
+        ASSERT_TRUE(session_->PlayAfterOpening(2));
     }
     static void TearDownTestSuite() { session_.reset(); }
 
