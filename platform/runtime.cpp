@@ -69,6 +69,8 @@ void DoEvents()
 
 bool Yielding() { return yieldDepth > 0; }
 
+int YieldDepth() { return yieldDepth; }
+
 void SetYieldsEndedHook(std::function<void()> hook) { yieldsEnded = std::move(hook); }
 
 }  // namespace platform

@@ -37,9 +37,11 @@ inline double Microseconds() { return CurrentRuntime().Microseconds(); }
 // that yields is half way through its work.
 void DoEvents();
 // True while some long loop is inside DoEvents. Whatever runs now runs in the middle of that loop,
-// so nothing may act that would change what it works on: the player's input waits (the pump holds
-// it back), and the game's own timers and the network hold their player-driven work.
+// so nothing may act that would change what it works on: the player's input is refused or waits
+// for the loop's end, and the game's own timers and the network hold their player-driven work.
 bool Yielding();
+// How many long loops are inside DoEvents now, one within another.
+int YieldDepth();
 // Called each time the outermost DoEvents returns, so work held back can be run once the loops
 // are done with it.
 void SetYieldsEndedHook(std::function<void()> hook);

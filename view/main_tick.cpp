@@ -86,12 +86,15 @@ bool anyPegHighlighted(const MainWindow& w)
 
 // I, J, K, L and space share one rate limit. A drop goes to the cursor's peg, once some peg is
 // highlighted, and in a network game only on this side's turn.
-// Within the quarter second these keys are not asked about, so a tap made meanwhile acts as soon
-// as the limit has passed: each tap of a cursor key moves the cursor one peg.
+// Within the quarter second the cursor keys are not asked about, so a tap made meanwhile acts as
+// soon as the limit has passed: each tap of a cursor key moves the cursor one peg. A tap of the
+// space bar made then is used up: one press, one ball, and only a held space bar drops again.
 bool cursorAndDropByKeys(MainWindow& w)
 {
-    if (platform::Microseconds() - w.tt <= kKeyRepeatUs)
+    if (platform::Microseconds() - w.tt <= kKeyRepeatUs) {
+        static_cast<void>(down(w, Qt::Key_Space));
         return false;
+    }
     bool changed = false;
     const view::CursorKeys keys{down(w, Qt::Key_I), down(w, Qt::Key_J), down(w, Qt::Key_K), down(w, Qt::Key_L)};
     if (keys.any()) {

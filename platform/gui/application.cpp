@@ -1,5 +1,6 @@
 #include "platform/gui/application.h"
 
+#include "platform/gui/input_gate.h"
 #include "platform/gui/nested_loops.h"
 #include "platform/gui/window.h"
 #include "platform/runtime.h"
@@ -46,21 +47,23 @@ Application::Application(int& argc, char** argv)
         ownApp_ = std::make_unique<QApplication>(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     current = this;
-    // A yield repaints and runs the timers, but what the player does (keys, clicks, menu
-    // commands, window closes) and what arrives from the network wait until the long loop that
-    // yields has ended.
-    SetEventPump([] {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
-    });
+    // A yield repaints and runs the timers; what the player does meanwhile is judged as it comes
+    // (input_gate.h), and what arrives from the network waits until the long loop has ended.
+    SetEventPump([] { QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers); });
     ListenForYieldsEnding();
     shortcutWatcher_ = std::make_unique<ShortcutWatcher>();
     qApp->installEventFilter(shortcutWatcher_.get());
+    // Installed last, so it sees every event first.
+    inputGate_ = NewInputGate();
+    qApp->installEventFilter(inputGate_.get());
 }
 
 Application::~Application()
 {
-    if (qApp)
+    if (qApp) {
+        qApp->removeEventFilter(inputGate_.get());
         qApp->removeEventFilter(shortcutWatcher_.get());
+    }
     SetEventPump(nullptr);
     if (current == this)
         current = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 
 class QApplication;
+class QObject;
 
 namespace platform {
 
@@ -46,6 +47,7 @@ private:
     MenuBar* menuBar_ = nullptr;
     bool quitting_ = false;
     std::unique_ptr<class ShortcutWatcher> shortcutWatcher_;
+    std::unique_ptr<QObject> inputGate_;
 };
 
 }  // namespace platform

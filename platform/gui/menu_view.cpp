@@ -5,6 +5,7 @@
 #include "platform/gui/nested_loops.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
@@ -62,6 +63,27 @@ void runItem(MenuItem& item, QAction* action, const std::function<void()>& befor
     });
 }
 
+// What choosing an action means, kept with the action so that its shortcut can be chosen also
+// where Qt would not match it (see ChooseByShortcut).
+class ItemChoice : public QObject {
+public:
+    ItemChoice(QAction* action, MenuItem& item, std::function<void()> beforeUse)
+        : QObject(action), action_(action), item_(item), beforeUse_(std::move(beforeUse))
+    {
+    }
+    // Judged when the long loops have ended; under a modal window that is then still open, the
+    // command is refused as any other would be.
+    void ChooseAfterYields()
+    {
+        RunWhenNotYielding([this] { runNow(item_, action_, beforeUse_); }, this);
+    }
+
+private:
+    QAction* action_;
+    MenuItem& item_;
+    std::function<void()> beforeUse_;
+};
+
 QAction* addItem(QMenu* menu, MenuItem& item, const std::function<void()>& beforeUse)
 {
     if (item.IsSeparator())
@@ -82,6 +104,7 @@ QAction* addItem(QMenu* menu, MenuItem& item, const std::function<void()>& befor
     });
     QObject::connect(action, &QAction::triggered, action,
                      [action, &item, beforeUse] { runItem(item, action, beforeUse); });
+    new ItemChoice(action, item, beforeUse);
     return action;
 }
 
@@ -117,6 +140,21 @@ QString PlatformShortcut(const std::string& shortcut)
     if (text.startsWith(QLatin1String("Cmd+"), Qt::CaseInsensitive))
         text = QLatin1String("Ctrl+") + text.mid(4);
     return text;
+}
+
+bool ChooseByShortcut(const QKeySequence& keys)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QAction* action : top->actions()) {
+            if (action->shortcut() != keys)
+                continue;
+            if (auto* choice = action->findChild<ItemChoice*>(QString(), Qt::FindDirectChildrenOnly)) {
+                choice->ChooseAfterYields();
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 QMenuBar* BuildMenuBarView(MenuBar& model, QWidget* parent, std::function<void()> beforeUse)

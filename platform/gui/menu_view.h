@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class QKeySequence;
 class QMenuBar;
 class QWidget;
 
@@ -17,6 +18,11 @@ class MenuBar;
 // handler, the quit item the application's Quit: never inside a long operation or while a modal
 // window is open, and not while the item or a menu above it is disabled.
 QMenuBar* BuildMenuBarView(MenuBar& model, QWidget* parent, std::function<void()> beforeUse);
+
+// While a long operation yields: chooses the menu item whose shortcut is keys, to be judged and
+// run once the operation has ended, whatever its menus allow in the middle of it. False when no
+// item has that shortcut.
+bool ChooseByShortcut(const QKeySequence& keys);
 
 // "Cmd+X" as the platform writes it ("Ctrl+X"); empty stays empty.
 QString PlatformShortcut(const std::string& shortcut);

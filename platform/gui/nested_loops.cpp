@@ -2,48 +2,64 @@
 
 #include "platform/runtime.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <deque>
+#include <vector>
 
 namespace platform {
 namespace {
 
-int modalDepth = 0;
-std::deque<std::function<void()>> heldBack;
-bool runPosted = false;
+// The yield depth at which each modal loop now open began, innermost last.
+std::vector<int> modalsAtYieldDepth;
 
-void runHeldBack()
+// Work waiting for the nesting to end, and the test that says it has.
+struct WaitingWork {
+    std::deque<std::function<void()>> actions;
+    bool (*mustWait)();
+    bool runPosted = false;
+};
+
+WaitingWork untilNotNested{{}, EventLoopNested};
+WaitingWork untilNotYielding{{}, Yielding};
+
+void runWaiting(WaitingWork& work)
 {
-    runPosted = false;
-    while (!heldBack.empty() && !EventLoopNested()) {
-        auto action = std::move(heldBack.front());
-        heldBack.pop_front();
+    work.runPosted = false;
+    while (!work.actions.empty() && !work.mustWait()) {
+        auto action = std::move(work.actions.front());
+        work.actions.pop_front();
         action();
     }
 }
 
-// Called when a nested loop ends. The code that ran it is still on the stack, so what was held
-// back runs from the event loop, at the next turn that is not itself nested.
-void settle()
+// Called when a nested loop ends. The code that ran it is still on the stack, so the work runs
+// from the event loop, at the next turn where it need not wait any more.
+void settle(WaitingWork& work)
 {
-    if (EventLoopNested() || heldBack.empty() || runPosted || !QCoreApplication::instance())
+    if (work.mustWait() || work.actions.empty() || work.runPosted || !QCoreApplication::instance())
         return;
-    runPosted = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), runHeldBack);
+    work.runPosted = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [&work] { runWaiting(work); });
 }
 
-// The input a yield held back stays in the window system's queue, which the event loop looks at
-// again only when woken. The wake is used up by the next turn of the loop: a later yield of the
-// same long loop holds the input again and wakes the loop again when it ends; the turn after the
-// last one delivers the input.
-void yieldsEnded()
+void settleAll()
 {
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-        dispatcher->wakeUp();
-    settle();
+    settle(untilNotYielding);
+    settle(untilNotNested);
+}
+
+void hold(WaitingWork& work, std::function<void()> action)
+{
+    ListenForYieldsEnding();
+    if (!work.mustWait() && work.actions.empty()) {
+        action();
+        return;
+    }
+    work.actions.push_back(std::move(action));
+    settle(work);
 }
 
 }  // namespace
@@ -51,31 +67,40 @@ void yieldsEnded()
 void ListenForYieldsEnding()
 {
     static const bool listening = [] {
-        SetYieldsEndedHook(yieldsEnded);
+        SetYieldsEndedHook(settleAll);
         return true;
     }();
     static_cast<void>(listening);
 }
 
-ModalLoop::ModalLoop() { ++modalDepth; }
+ModalLoop::ModalLoop() { modalsAtYieldDepth.push_back(YieldDepth()); }
 
 ModalLoop::~ModalLoop()
 {
-    --modalDepth;
-    settle();
+    modalsAtYieldDepth.pop_back();
+    settleAll();
 }
 
-bool EventLoopNested() { return Yielding() || modalDepth > 0; }
+bool EventLoopNested() { return Yielding() || !modalsAtYieldDepth.empty(); }
 
-void RunWhenNotNested(std::function<void()> action)
+bool InsideOperation()
 {
-    ListenForYieldsEnding();
-    if (!EventLoopNested() && heldBack.empty()) {
-        action();
+    const int modalFloor = modalsAtYieldDepth.empty() ? 0 : modalsAtYieldDepth.back();
+    return YieldDepth() > modalFloor;
+}
+
+void RunWhenNotNested(std::function<void()> action) { hold(untilNotNested, std::move(action)); }
+
+void RunWhenNotYielding(std::function<void()> action, const QObject* context)
+{
+    if (!context) {
+        hold(untilNotYielding, std::move(action));
         return;
     }
-    heldBack.push_back(std::move(action));
-    settle();
+    hold(untilNotYielding, [guard = QPointer<const QObject>(context), action = std::move(action)] {
+        if (guard)
+            action();
+    });
 }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 // loop runs at its own level again.
 #include <functional>
 
+class QObject;
+
 namespace platform {
 
 // Marks a modal event loop for its lifetime.
@@ -20,12 +22,21 @@ public:
 // True while a long loop yields or a modal loop runs.
 bool EventLoopNested();
 
+// True while a long operation yields and no modal window waits inside it: what the player does
+// now is done in the middle of that operation (see input_gate.h).
+bool InsideOperation();
+
 // Called by the application at start: from then on, each time the long loops stop yielding, the
-// player's input they held back and the work waiting here are taken up.
+// work waiting here is taken up.
 void ListenForYieldsEnding();
 
 // Runs action now unless the event loop is nested; otherwise as soon as it no longer is, after
 // the actions held back before it.
 void RunWhenNotNested(std::function<void()> action);
+
+// Runs action now unless a long loop yields; otherwise once no long loop yields any more (also
+// inside a modal wait that was open before the loop began), after the actions held back before
+// it. Dropped when context, if given, is destroyed first.
+void RunWhenNotYielding(std::function<void()> action, const QObject* context = nullptr);
 
 }  // namespace platform

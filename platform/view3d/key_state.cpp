@@ -10,6 +10,8 @@ void KeyState::Press(int key)
 
 void KeyState::Release(int key) { held_.erase(key); }
 
+void KeyState::Hold(int key) { held_.insert(key); }
+
 void KeyState::Clear()
 {
     held_.clear();

@@ -1,5 +1,8 @@
 #include "platform/view3d/zeph3dspace.h"
 
+#include "platform/gui/input_gate.h"
+#include "platform/gui/nested_loops.h"
+
 #include "platform/view3d/scene_renderer.h"
 #include "platform/view3d/scene_walk.h"
 
@@ -31,6 +34,7 @@ Zeph3DSpace::Zeph3DSpace(QWidget* parent) : QOpenGLWidget(parent)
     setObjectName(QStringLiteral("GameView"));
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    MarkAsPlaySurface(this);
     setUpdateBehavior(QOpenGLWidget::PartialUpdate); // keeps a frame rendered by Update for the next paint
     camera_->Position = Vector3D(0, 5, 20);
     camera_->Yaw(glm::pi<double>()); // looking toward -Z
@@ -156,9 +160,13 @@ void Zeph3DSpace::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
+// A key pressed during a long operation acts only if it is still held when the keys are read
+// after it: it is no tap to replay.
 void Zeph3DSpace::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat())
+    if (!event->isAutoRepeat() && InsideOperation())
+        keys_.Hold(event->key());
+    else if (!event->isAutoRepeat())
         keys_.Press(event->key());
     QOpenGLWidget::keyPressEvent(event);
 }

@@ -67,9 +67,10 @@ public:
     // Where a scene point appears in the view, or nothing when it is behind the camera.
     std::optional<QPointF> ProjectToWidget(const Vector3D& point) const;
 
-    // Whether the key (a Qt::Key) is held down now or was pressed since it was last asked about:
-    // a tap between two readings counts once, at the next reading. Auto-repeat is ignored; focus
-    // loss releases every key and drops the presses not asked about yet.
+    // Whether the key (a Qt::Key) is held down now or was tapped since it was last asked about:
+    // a tap between two readings counts once, at the next reading; a key pressed during a long
+    // operation counts only while it is held. Auto-repeat is ignored; focus loss releases every
+    // key and drops the taps not asked about yet.
     bool KeyDown(int qtKey) { return keys_.TakeDown(qtKey); }
     // Drops the presses not asked about yet, while the keys are not being read.
     void ForgetKeyPresses() { keys_.ForgetPresses(); }

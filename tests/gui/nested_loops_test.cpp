@@ -1,6 +1,6 @@
 // Work held back while the event loop runs nested: inside a long loop's yield and inside a modal
-// wait. A window is not deleted under its own handler, a menu command waits for the long loop to
-// end, and what the player does during a yield is delivered after it.
+// wait. A window is not deleted under its own handler, and a menu command waits for the long loop
+// to end.
 #include "platform/gui/application.h"
 #include "platform/gui/implicit_window.h"
 #include "platform/gui/menu_bar.h"
@@ -11,11 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <memory>
@@ -124,38 +121,6 @@ TEST_F(NestedLoopsTest, CommandChosenDuringAYieldRunsOnceAfterTheLoop)
     EXPECT_EQ(runs, 0);
     QTest::qWait(10);
     EXPECT_EQ(runs, 1);
-}
-
-TEST_F(NestedLoopsTest, InputQueuedDuringAYieldIsDeliveredAfterTheLoop)
-{
-    platform::Window w;
-    w.SetDestroyOnClose(false);
-    auto* button = new QPushButton("Go", w.Content());
-    button->setGeometry(10, 10, 80, 30);
-    int clicks = 0;
-    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
-    w.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.Widget(), 2000));
-    QWindow* window = w.Widget()->windowHandle();
-    const QPointF at = button->mapTo(w.Widget(), QPointF(40, 15));
-    const QPointF global = w.Widget()->mapToGlobal(at);
-
-    bool queued = false;
-    longLoop([&] {
-        if (queued)
-            return;
-        queued = true;
-        using Async = QWindowSystemInterface::AsynchronousDelivery;
-        QWindowSystemInterface::handleMouseEvent<Async>(window, 1, at, global, {}, Qt::NoButton, QEvent::MouseMove);
-        QWindowSystemInterface::handleMouseEvent<Async>(window, 2, at, global, Qt::LeftButton, Qt::LeftButton,
-                                                        QEvent::MouseButtonPress);
-        QWindowSystemInterface::handleMouseEvent<Async>(window, 3, at, global, {}, Qt::LeftButton,
-                                                        QEvent::MouseButtonRelease);
-    });
-    EXPECT_EQ(clicks, 0) << "the click acted inside the loop";
-    QTest::qWait(10);
-    EXPECT_EQ(clicks, 1);
-    w.Hide();
 }
 
 }  // namespace

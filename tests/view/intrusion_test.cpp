@@ -1,11 +1,12 @@
 // Input that arrives while a long operation hands control to the event loop. Each row runs one
 // operation of the game (a fall, the gold flash, the computer's answer, the turn marker's
 // placement, the reset between games, the end of a game, a colour or transparency rebuild) and,
-// at one of its yields, queues one thing a player does (a menu shortcut, a click on a peg, the
-// space bar, closing a window) the way the window system delivers it. Nothing may act inside the
-// operation: afterwards the board is consistent, each command ran at most once and only after the
-// operation ended (or was refused where its menu is disabled), and no window was freed under its
-// own code.
+// at one of its yields, queues one thing a player does (a menu shortcut, a click or double-click
+// on a peg, the space bar, the pointer's moves, closing a window) the way the window system
+// delivers it. Nothing may act inside the operation: afterwards the board is consistent, each
+// command ran at most once and only after the operation ended (or was refused where its menu is
+// disabled), no window was freed under its own code, and play input made inside the operation
+// was refused, not played after it: one press, one move.
 #include "board_arrays.h"
 #include "game_session.h"
 
@@ -53,19 +54,30 @@ void queueShortcut(int key)
     queueKey(nullptr, key, Qt::ControlModifier, QEvent::KeyRelease);
 }
 
-void queueClick(MainWindow& w, QPoint viewPixel)
+void queueMove(MainWindow& w, QPointF viewPixel)
+{
+    QWidget* top = w.Widget();
+    const QPointF local = w.GameView()->mapTo(top, viewPixel);
+    QWindowSystemInterface::handleMouseEvent<Async>(windowOf(w), local, top->mapToGlobal(local), {}, Qt::NoButton,
+                                                    QEvent::MouseMove);
+}
+
+// The pointer arrives at the pixel, then presses and releases there `clicks` times in a row (two:
+// a double-click, which the window system turns into press, release, double-click, release).
+void queueClicks(MainWindow& w, QPoint viewPixel, int clicks)
 {
     QWidget* top = w.Widget();
     const QPointF local = w.GameView()->mapTo(top, viewPixel);
     const QPointF global = top->mapToGlobal(local);
     QWindow* window = windowOf(w);
-    QWindowSystemInterface::handleMouseEvent<Async>(window, local + QPointF(1, 0), global + QPointF(1, 0), {},
-                                                    Qt::NoButton, QEvent::MouseMove);
-    QWindowSystemInterface::handleMouseEvent<Async>(window, local, global, {}, Qt::NoButton, QEvent::MouseMove);
-    QWindowSystemInterface::handleMouseEvent<Async>(window, local, global, Qt::LeftButton, Qt::LeftButton,
-                                                    QEvent::MouseButtonPress);
-    QWindowSystemInterface::handleMouseEvent<Async>(window, local, global, {}, Qt::LeftButton,
-                                                    QEvent::MouseButtonRelease);
+    queueMove(w, QPointF(viewPixel) + QPointF(1, 0));
+    queueMove(w, viewPixel);
+    for (int i = 0; i < clicks; ++i) {
+        QWindowSystemInterface::handleMouseEvent<Async>(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                                                        QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<Async>(window, local, global, {}, Qt::LeftButton,
+                                                        QEvent::MouseButtonRelease);
+    }
 }
 
 // --- Counting the commands ---
@@ -117,6 +129,10 @@ struct World {
     QPointer<QWidget> transparency;
     int ballsAfterOperation = 0;
     bool endedGame = false;  // the operation ended the game
+    // Queued at a later yield than the intrusion itself (a key's release made inside the operation).
+    std::function<void()> queueLater;
+    int viewMovesInside = 0;  // the pointer's moves the view heard inside the operation
+    int viewMovesAfter = 0;
 
     // A modal window over the main window takes its keys and clicks.
     bool mainWindowBlocked() const
@@ -142,13 +158,21 @@ void rowAwaitsPegThree(MainWindow& w)
     w.PL = 1;
 }
 
-void clickPeg(World& world, int peg)
+void clickPeg(World& world, int peg, int clicks = 1)
 {
     world.w.updatepiece(peg);
     world.w.PegIndex = peg;
     const QPoint at = world.session.PegPixel(peg);
     ASSERT_GE(at.x(), 0);
-    queueClick(world.w, at);
+    queueClicks(world.w, at, clicks);
+}
+
+// The view's keys as the tick reads them, with the space bar on the peg cursor.
+void aimSpaceBarAtPeg(World& s, int peg)
+{
+    s.w.PegIndex = peg;
+    s.w.updatepiece(peg);
+    s.session.SkipKeyLimit();
 }
 
 // A ball stands on its peg before the fall that brings it there has ended and it is counted.
@@ -214,11 +238,40 @@ void expectRanOnlyAfter(const CommandLog& log, bool mayAct)
     EXPECT_EQ(log.runs, mayAct ? 1 : 0);
 }
 
-// One drop at most, and against the computer its answer.
-void expectAtMostOneDrop(const World& s)
+// Play input made inside the operation is refused: nothing is dropped after it, and the end of a
+// game it may have brought stays on show.
+void expectNothingPlayed(const World& s)
 {
-    EXPECT_LE(s.w.ballcount, s.ballsAfterOperation + (s.w.players == 1 ? 2 : 1));
+    EXPECT_EQ(s.w.ballcount, s.ballsAfterOperation) << "input made inside the operation played after it";
+    if (s.endedGame) {
+        EXPECT_TRUE(s.w.ShowGameOver) << "the end of the game was cleared by input made before it showed";
+    }
 }
+
+// A click made once the operation has ended acts: the refusal lasts no longer than the operation.
+void expectClickAfterActs(World& s, bool mayAct)
+{
+    if (!mayAct)
+        return;
+    const int before = s.w.ballcount;
+    clickPeg(s, 11);
+    GameSession::Pump(150);
+    if (s.endedGame) {
+        EXPECT_FALSE(s.w.ShowGameOver) << "a click after the end of a game starts the next";
+    } else {
+        EXPECT_GT(s.w.ballcount, before) << "a click after the operation was lost";
+    }
+}
+
+// A space bar that was up by the end of the operation drops nothing after it, even at a tick that
+// comes before anything else is delivered.
+void tickAfterOperation(World& s)
+{
+    s.session.SkipKeyLimit();
+    s.w.Timer1_Action();
+}
+
+bool mainWindowMayPlay(const MainWindow& w) { return w.players > 0 && (w.players != 1 || w.PL == 1); }
 
 std::vector<Intrusion> intrusions()
 {
@@ -250,25 +303,38 @@ std::vector<Intrusion> intrusions()
          [](World&) { queueShortcut(Qt::Key_V); },
          [](const MainWindow& w) { return w.players > 0 && w.hasSetView; },
          [](World& s, bool mayAct) { expectRanOnlyAfter(s.commands.showView, mayAct); }},
-        {"ClickOnPeg", 0, [](World& s) { clickPeg(s, 10); },
-         [](const MainWindow& w) { return w.players > 0 && (w.players != 1 || w.PL == 1); },
+        {"ClickOnPeg", 0, [](World& s) { clickPeg(s, 10); }, mainWindowMayPlay,
          [](World& s, bool mayAct) {
-             expectAtMostOneDrop(s);
-             if (mayAct && s.endedGame) {
-                 EXPECT_FALSE(s.w.ShowGameOver) << "a click on the end of a game starts the next";
-             } else if (mayAct) {
-                 EXPECT_GT(s.w.ballcount, s.ballsAfterOperation) << "the click was lost";
-             }
+             expectNothingPlayed(s);
+             expectClickAfterActs(s, mayAct);
          }},
+        {"DoubleClickOnPeg", 0, [](World& s) { clickPeg(s, 10, 2); }, mainWindowMayPlay,
+         [](World& s, bool mayAct) {
+             expectNothingPlayed(s);
+             expectClickAfterActs(s, mayAct);
+         }},
+        // Pressed and released inside the operation.
         {"SpaceBar", 0,
          [](World& s) {
-             s.w.PegIndex = 10;
-             s.w.updatepiece(10);
-             s.session.SkipKeyLimit();
+             aimSpaceBarAtPeg(s, 10);
              queueKey(nullptr, Qt::Key_Space, Qt::NoModifier, QEvent::KeyPress);
+             s.queueLater = [] { queueKey(nullptr, Qt::Key_Space, Qt::NoModifier, QEvent::KeyRelease); };
+         },
+         [](const MainWindow&) { return true; }, [](World& s, bool) { expectNothingPlayed(s); }},
+        // Pressed before the operation (the press that dropped the ball) and released inside it.
+        {"SpaceReleasedInside", 0,
+         [](World&) { queueKey(nullptr, Qt::Key_Space, Qt::NoModifier, QEvent::KeyRelease); },
+         [](const MainWindow&) { return true; }, [](World& s, bool) { expectNothingPlayed(s); }},
+        {"PointerMoves", 0,
+         [](World& s) {
+             for (int i = 0; i < 10; ++i)
+                 queueMove(s.w, QPointF(s.w.GameView()->width() / 2.0 + 7 * i, s.w.GameView()->height() / 2.0));
          },
          [](const MainWindow&) { return true; },
-         [](World& s, bool) { expectAtMostOneDrop(s); }},
+         [](World& s, bool) {
+             EXPECT_EQ(s.viewMovesInside, 0);
+             EXPECT_LE(s.viewMovesAfter, 1) << "the pointer's moves were replayed after the operation";
+         }},
         {"CloseColourWindow", 1,
          [](World& s) { queueKey(s.colour->windowHandle(), Qt::Key_Return, Qt::NoModifier, QEvent::KeyPress); },
          [](const MainWindow&) { return true; },
@@ -337,14 +403,16 @@ protected:
     void SetUp() override
     {
         commands_ = Commands{};
-        world_ = std::make_unique<World>(World{*session_, session_->main(), commands_, {}, {}});
+        world_ = std::make_unique<World>(World{*session_, session_->main(), commands_, {}, {}, 0, false, {}, 0, 0});
         startTwoPlayerGame();
+        countViewMoves();
     }
 
     void TearDown() override
     {
         session_->OnYield(nullptr);
         GameSession::Pump(20);
+        session_->view().MouseMove = viewMove_;
         if (world_->colour)
             colorwindow()->Close();
         if (world_->transparency)
@@ -371,6 +439,15 @@ protected:
         ASSERT_TRUE(GameSession::PumpUntil([&w] { return w.Widget()->isActiveWindow(); }, 2000));
     }
 
+    void countViewMoves()
+    {
+        viewMove_ = session_->view().MouseMove;
+        session_->view().MouseMove = [world = world_.get(), move = viewMove_](int x, int y) {
+            ++(world->commands.inside ? world->viewMovesInside : world->viewMovesAfter);
+            move(x, y);
+        };
+    }
+
     void openWindowFor(const Intrusion& in)
     {
         World& s = *world_;
@@ -393,6 +470,7 @@ protected:
     }
 
     std::unique_ptr<World> world_;
+    std::function<void(int, int)> viewMove_;
     static std::unique_ptr<GameSession> session_;
     static Commands commands_;
 };
@@ -410,9 +488,20 @@ TEST_P(IntrusionTest, WaitsForTheOperationOrIsRefused)
     if (row.intrusion.name == std::string("ShowCameraView"))
         w._mnuSetView_Action();
 
+    if (row.intrusion.name == std::string("SpaceReleasedInside")) {
+        aimSpaceBarAtPeg(s, 10);
+        QTest::keyPress(w.GameView(), Qt::Key_Space);
+        ASSERT_TRUE(w.GameView()->KeyDown(Qt::Key_Space)) << "the tick that starts the move reads the key";
+    }
+
     const int ballsBefore = w.ballcount;
     bool queued = false;
+    bool queuedLater = false;
     session_->OnYield([&] {
+        if (queued && s.queueLater && !queuedLater) {
+            queuedLater = true;
+            s.queueLater();
+        }
         if (queued || !row.operation.atTarget(w))
             return;
         queued = true;
@@ -423,6 +512,7 @@ TEST_P(IntrusionTest, WaitsForTheOperationOrIsRefused)
     s.commands.inside = false;
     session_->OnYield(nullptr);
     ASSERT_TRUE(queued) << "the operation never reached its yield";
+    ASSERT_TRUE(queuedLater || !s.queueLater) << "the operation ended before the later yield";
 
     // Nothing of the intrusion happened inside the operation.
     EXPECT_EQ(w.ballcount, row.operation.ballsAfter(ballsBefore));
@@ -435,12 +525,11 @@ TEST_P(IntrusionTest, WaitsForTheOperationOrIsRefused)
     }
     EXPECT_EQ(BoardArrayFaults(w), std::vector<std::string>{});
 
-    // Then it is delivered: it acts once where its menu allows it, or is refused.
-    if (row.intrusion.name == std::string("SpaceBar"))
-        queueKey(nullptr, Qt::Key_Space, Qt::NoModifier, QEvent::KeyRelease);
+    // Then what waited acts once where its menu allows it; play input stays refused.
     s.ballsAfterOperation = w.ballcount;
     s.endedGame = w.ShowGameOver;
     const bool mayAct = !s.mainWindowBlocked() && row.intrusion.mayAct(w);
+    tickAfterOperation(s);
     GameSession::Pump(150);
     row.intrusion.check(s, mayAct);
     EXPECT_EQ(BoardArrayFaults(w), std::vector<std::string>{});
