@@ -4,6 +4,8 @@
 #include "appearance/color_change.h"
 #include "platform/gui/dialog_controls.h"
 #include "platform/gui/implicit_window.h"
+#include "platform/gui/nested_loops.h"
+#include "platform/runtime.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -73,9 +75,23 @@ void TransparencyWindow::Slider1_Open()
 
 void TransparencyWindow::Slider1_ValueChanged()
 {
-    const int opacity = Control<QSlider>("Slider1")->value();
-    Module1::transamount = opacity;
-    Control<QLabel>("StaticText1")->setText(transparencyText(opacity));
+    auto* slider = Control<QSlider>("Slider1");
+    Control<QLabel>("StaticText1")->setText(transparencyText(slider->value()));
+    // Dragged on while a rebuild runs (its own, most often), the slider follows the pointer; the
+    // balls take the value it stands at once that rebuild has ended, in one more rebuild.
+    if (platform::Yielding()) {
+        if (!rebuildOwed_)
+            platform::RunWhenNotYielding([this] { rebuildAtSlider(); }, slider);
+        rebuildOwed_ = true;
+        return;
+    }
+    rebuildAtSlider();
+}
+
+void TransparencyWindow::rebuildAtSlider()
+{
+    rebuildOwed_ = false;
+    Module1::transamount = Control<QSlider>("Slider1")->value();
     // The rebuild ends by rendering the 3D view.
     ColorChange(Module1::ccolor[1], Module1::ccolor[2], Module1::ccolor[3]);
     ReportColouringFault(toldColouringFault_);

@@ -20,7 +20,10 @@ public:
     std::function<void(Color c1, Color c2, Color c3)> ColorChange;
 
 private:
+    void rebuildAtSlider();
+
     bool toldColouringFault_ = false;
+    bool rebuildOwed_ = false;  // the slider moved during a rebuild: one more is due after it
 };
 
 // The implicit instance, created (and opened) when there is none; discarded when it closes.

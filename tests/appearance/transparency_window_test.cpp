@@ -1,5 +1,6 @@
 // The ball transparency window: the slider, its label and the rebuild on every change.
 #include "appearance/transparency_window.h"
+#include "fake_runtime.h"
 #include "platform/gui/dialog_controls.h"
 #include "platform/gui/implicit_window.h"
 
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -68,6 +70,38 @@ TEST_F(TransparencyWindowTest, LabelIsBoldSystemTwelve)
     EXPECT_TRUE(label->font().bold());
     EXPECT_EQ(QFontInfo(label->font()).pixelSize(), QFontInfo(platform::SystemFont()).pixelSize());
     EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance("75%"), label->width());
+}
+
+// The slider goes on moving while the rebuild it started yields (the player drags it on): the
+// label follows at once, no rebuild runs inside the other, and one more rebuild afterwards gives
+// the balls the slider's last value.
+TEST_F(TransparencyWindowTest, SliderMovedDuringItsOwnRebuildIsRebuiltOnceAfterIt)
+{
+    TransparencyWindow* w = open();
+    FakeRuntime runtime;
+    platform::ScopedRuntime scoped(runtime);
+    int depth = 0;
+    int deepest = 0;
+    w->ColorChange = [&](Color, Color, Color) {
+        deepest = std::max(deepest, ++depth);
+        rebuiltAt.push_back(Module1::transamount);
+        for (int pass = 0; pass < 3; ++pass)
+            platform::DoEvents();
+        --depth;
+    };
+    std::vector<QString> labels;
+    runtime.onYield = [&] {
+        if (slider(w)->value() > 40) {
+            slider(w)->setValue(slider(w)->value() - 10);
+            labels.push_back(label(w));
+        }
+    };
+    slider(w)->setValue(70);
+    QTest::qWait(10);
+    EXPECT_EQ(deepest, 1) << "a rebuild ran inside another";
+    EXPECT_EQ(labels, (std::vector<QString>{"40%", "50%", "60%"}));
+    EXPECT_EQ(rebuiltAt, (std::vector<int>{70, 40}));
+    EXPECT_EQ(Module1::transamount, 40);
 }
 
 struct EndRow {
