@@ -152,6 +152,10 @@ void Zeph3DSpace::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
+// The window system makes the second press of a double-click a double-click: it belongs to the
+// gesture the first press began, and a player who double-clicks means one move.
+void Zeph3DSpace::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
 void Zeph3DSpace::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();

@@ -47,7 +47,7 @@ public:
 
     // Events, set by the window that holds the view.
     std::function<void()> Open;                  // once, when the view's GL is ready
-    std::function<bool(int x, int y)> MouseDown; // widget coordinates
+    std::function<bool(int x, int y)> MouseDown; // widget coordinates; not again for a double-click
     std::function<void(int x, int y)> MouseMove; // also without a button held
 
     std::shared_ptr<Group3D> Objects() const { return objects_; }
@@ -88,6 +88,7 @@ protected:
     void paintGL() override;
     void resizeGL(int w, int h) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
 #include <tuple>
@@ -153,6 +154,29 @@ TEST_F(PlayView, TwoClicksInTwoPlayerPlayDropBothColoursOnOnePeg)
     EXPECT_EQ(w().currenth[14], 2);
     EXPECT_EQ(w().BRD[3 + 10 * 2 + 0], 1);    // peg 14: w 2, l 3
     EXPECT_EQ(w().BRD[3 + 10 * 2 + 100], 2);
+}
+
+// Through the window system, a second click that comes soon enough is the second half of a
+// double-click: the player made one gesture, and gets one move, however short that move was.
+TEST_F(PlayView, DoubleClickOnAPegIsOneMove)
+{
+    ASSERT_TRUE(s().PointAtPeg(14));
+    QWidget* top = w().Widget();
+    const QPointF local = s().view().mapTo(top, QPointF(s().PegPixel(14)));
+    const QPointF global = top->mapToGlobal(local);
+    using Sync = QWindowSystemInterface::SynchronousDelivery;
+    bool moveEnded = true;
+    for (int click = 0; click < 2; ++click) {
+        QWindowSystemInterface::handleMouseEvent<Sync>(top->windowHandle(), local, global, Qt::LeftButton,
+                                                       Qt::LeftButton, QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent<Sync>(top->windowHandle(), local, global, {}, Qt::LeftButton,
+                                                       QEvent::MouseButtonRelease);
+        moveEnded = moveEnded && !w().MoveInProgress();
+    }
+    GameSession::Pump(50);
+    EXPECT_TRUE(moveEnded) << "the second click did not come after the move";
+    EXPECT_EQ(w().ballcount, 1);
+    EXPECT_EQ(w().PL, 2);
 }
 
 TEST_F(PlayView, ToggleTurnRecoloursTheHighlightedPeg)
