@@ -137,7 +137,8 @@ bool flyBirds(MainWindow& w)
 
 }  // namespace
 
-// The tick also runs while a long operation yields, to animate; the keys then wait for its end.
+// The tick also runs while a long operation yields, to animate; the keys are not read then, and a
+// key pressed meanwhile acts only if it is still held when the operation has ended.
 void Window1::Timer1_Action()
 {
     bool redraw = false;

@@ -164,9 +164,10 @@ private:
     // an overridden shortcut is refused below.
     bool shortcut(QKeyEvent& event)
     {
-        if (!InsideOperation() || event.isAutoRepeat())
+        if (!InsideOperation())
             return false;
-        if (!ChooseByShortcut(QKeySequence(event.keyCombination())))
+        // A shortcut held down chooses its command once, not once for every repeat.
+        if (!event.isAutoRepeat() && !ChooseByShortcut(QKeySequence(event.keyCombination())))
             return false;
         event.accept();
         return true;

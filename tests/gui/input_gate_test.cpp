@@ -94,9 +94,9 @@ protected:
         }
     }
 
-    void queueKey(int key, QEvent::Type type, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    void queueKey(int key, QEvent::Type type, Qt::KeyboardModifiers mods = Qt::NoModifier, bool autoRepeat = false)
     {
-        QWindowSystemInterface::handleKeyEvent<Async>(window(), type, key, mods);
+        QWindowSystemInterface::handleKeyEvent<Async>(window(), type, key, mods, QString(), autoRepeat);
     }
 
     int argc_ = 1;
@@ -287,6 +287,20 @@ TEST_F(InputGateTest, ShortcutWaitsForTheYieldAndIsJudgedByTheMenusThen)
     QTest::qWait(20);
     EXPECT_EQ(runsInside, 0);
     EXPECT_EQ(runs, 1);
+
+    // Held down, repeating: chosen once.
+    w_.allowed = true;
+    longLoop([&] {
+        queueKey(Qt::Key_N, QEvent::KeyPress, Qt::ControlModifier);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            queueKey(Qt::Key_N, QEvent::KeyRelease, Qt::ControlModifier, true);
+            queueKey(Qt::Key_N, QEvent::KeyPress, Qt::ControlModifier, true);
+        }
+        queueKey(Qt::Key_N, QEvent::KeyRelease, Qt::ControlModifier);
+    });
+    QTest::qWait(20);
+    EXPECT_EQ(runsInside, 0);
+    EXPECT_EQ(runs, 2);
     w_.SetMenuBar(nullptr);
 }
 
