@@ -1,11 +1,10 @@
 #include "platform/gui/menu_view.h"
 
-#include "platform/gui/application.h"
 #include "platform/gui/menu_bar.h"
 #include "platform/gui/nested_loops.h"
+#include "platform/gui/quit_request.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,6 +31,8 @@ bool reachable(const MenuItem& item)
     return true;
 }
 
+bool isFrameworkQuit(const MenuItem& item) { return item.Kind() == MenuItemKind::Quit && !item.HasHandler(); }
+
 void runNow(MenuItem& item, QAction* action, const std::function<void()>& beforeUse)
 {
     if (beforeUse)
@@ -40,15 +41,19 @@ void runNow(MenuItem& item, QAction* action, const std::function<void()>& before
     syncAction(action, item);
     if (QGuiApplication::modalWindow() || !reachable(item))
         return;
-    if (item.Kind() == MenuItemKind::Quit && !item.HasHandler()) {
-        if (Application* app = Application::Current())
-            app->Quit();
-        else
-            QCoreApplication::quit();
-        return;
-    }
     item.Invoke();
     syncAction(action, item);
+}
+
+// Quit acts also while a modal window is open, and waits only for a long operation that runs;
+// the modal wait ends with the program.
+void runQuit(MenuItem& item, QAction* action, const std::function<void()>& beforeUse)
+{
+    if (beforeUse)
+        beforeUse();
+    syncAction(action, item);
+    if (reachable(item))
+        RequestQuit();
 }
 
 // A command runs only when the menus would let the player choose it: no modal window open, the
@@ -56,6 +61,10 @@ void runNow(MenuItem& item, QAction* action, const std::function<void()>& before
 // while a long operation yields waits until it has ended, and is judged then.
 void runItem(MenuItem& item, QAction* action, const std::function<void()>& beforeUse)
 {
+    if (isFrameworkQuit(item)) {
+        runQuit(item, action, beforeUse);
+        return;
+    }
     RunWhenNotNested([&item, guarded = QPointer<QAction>(action), beforeUse] {
         if (guarded)
             runNow(item, guarded, beforeUse);
@@ -68,12 +77,14 @@ QAction* addItem(QMenu* menu, MenuItem& item, const std::function<void()>& befor
         return menu->addSeparator();
     QAction* action = menu->addAction(QString::fromStdString(item.Text()));
     action->setShortcut(QKeySequence(PlatformShortcut(item.KeyboardShortcut())));
-    if (item.Kind() == MenuItemKind::Quit)
+    if (item.Kind() == MenuItemKind::Quit) {
         action->setMenuRole(QAction::QuitRole);
-    else if (item.Kind() == MenuItemKind::ApplicationMenu)
+        LetQuitKeyPastModalWindows(*action);
+    } else if (item.Kind() == MenuItemKind::ApplicationMenu) {
         action->setMenuRole(QAction::AboutRole);
-    else
+    } else {
         action->setMenuRole(QAction::NoRole);
+    }
     syncAction(action, item);
     QPointer<QAction> guarded(action);
     item.SetChangedHook([guarded, &item] {
