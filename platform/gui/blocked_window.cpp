@@ -49,6 +49,15 @@ QWidget* blockingWindow(const QWidget& window)
     return modal != &window ? modal : nullptr;
 }
 
+// Shown again if the window manager minimised it, in front, with the keyboard.
+void bringForward(QWidget& modal)
+{
+    if (modal.isMinimized())
+        modal.setWindowState(modal.windowState() & ~Qt::WindowMinimized);
+    modal.raise();
+    modal.activateWindow();
+}
+
 bool isCloseRequest(const xcb_client_message_event_t& message)
 {
     const CloseAtoms& atoms = closeAtoms(x11Connection());
@@ -74,6 +83,19 @@ bool BlockedWindowWatch::nativeEventFilter(const QByteArray& eventType, void* me
     const QWidget& widget = *window_.Widget();
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     switch (event->response_type & ~0x80) {
+    case XCB_FOCUS_IN: {
+        const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+        // Only the pointer lying over the window: the keyboard is elsewhere.
+        if (focus->event != widget.internalWinId() || focus->detail == XCB_NOTIFY_DETAIL_POINTER)
+            return false;
+        if (QWidget* modal = blockingWindow(widget)) {
+            QTimer::singleShot(0, modal, [modal] {
+                if (modal == QApplication::activeModalWidget())
+                    bringForward(*modal);
+            });
+        }
+        return false;  // Qt hands the keyboard on to the modal window itself
+    }
     case XCB_CLIENT_MESSAGE: {
         const auto* client = static_cast<const xcb_client_message_event_t*>(message);
         if (client->window != widget.internalWinId() || !isCloseRequest(*client) || !window_.ClosingQuits() ||

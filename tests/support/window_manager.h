@@ -47,4 +47,17 @@ inline bool SendWindowManagerClose(const QWidget& window)
     return true;
 }
 
+// The keyboard given to the window, as a window manager does when the player clicks it or the
+// window above it goes away. False when the display is no X11 one.
+inline bool GiveKeyboardTo(const QWidget& window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window.internalWinId())
+        return false;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window.internalWinId()),
+                        XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    return true;
+}
+
 }  // namespace test_support
