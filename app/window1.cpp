@@ -44,6 +44,7 @@ void Window1::Layout()
     SetFrame(platform::FrameKind::Document);
     SetResizeable(true);
     SetCloseButton(true);
+    SetClosingQuits(true);
     SetMinimizeButton(true);
     SetMaximizeButton(true);
     SetFullScreen(false);

@@ -4,11 +4,11 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-private-dev libqt6opengl6-dev qt6-multimedia-dev
+  qt6-base-dev qt6-base-private-dev libxcb1-dev libqt6opengl6-dev qt6-multimedia-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libglm-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick fonts-dejavu-core openbox
+  xvfb xauth xdotool imagemagick fonts-dejavu-core openbox wmctrl x11-utils
 )
 
 missing=()

@@ -1,12 +1,11 @@
 #include "platform/gui/menu_view.h"
 
-#include "platform/gui/application.h"
 #include "platform/gui/menu_bar.h"
 #include "platform/gui/nested_loops.h"
+#include "platform/gui/quit_request.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +32,8 @@ bool reachable(const MenuItem& item)
     return true;
 }
 
+bool isFrameworkQuit(const MenuItem& item) { return item.Kind() == MenuItemKind::Quit && !item.HasHandler(); }
+
 void runNow(MenuItem& item, QAction* action, const std::function<void()>& beforeUse)
 {
     if (beforeUse)
@@ -41,15 +42,19 @@ void runNow(MenuItem& item, QAction* action, const std::function<void()>& before
     syncAction(action, item);
     if (QGuiApplication::modalWindow() || !reachable(item))
         return;
-    if (item.Kind() == MenuItemKind::Quit && !item.HasHandler()) {
-        if (Application* app = Application::Current())
-            app->Quit();
-        else
-            QCoreApplication::quit();
-        return;
-    }
     item.Invoke();
     syncAction(action, item);
+}
+
+// Quit acts also while a modal window is open, and waits only for a long operation that runs;
+// the modal wait ends with the program.
+void runQuit(MenuItem& item, QAction* action, const std::function<void()>& beforeUse)
+{
+    if (beforeUse)
+        beforeUse();
+    syncAction(action, item);
+    if (reachable(item))
+        RequestQuit();
 }
 
 // A command runs only when the menus would let the player choose it: no modal window open, the
@@ -57,6 +62,10 @@ void runNow(MenuItem& item, QAction* action, const std::function<void()>& before
 // while a long operation yields waits until it has ended, and is judged then.
 void runItem(MenuItem& item, QAction* action, const std::function<void()>& beforeUse)
 {
+    if (isFrameworkQuit(item)) {
+        runQuit(item, action, beforeUse);
+        return;
+    }
     RunWhenNotNested([&item, guarded = QPointer<QAction>(action), beforeUse] {
         if (guarded)
             runNow(item, guarded, beforeUse);
@@ -72,10 +81,13 @@ public:
     {
     }
     // Judged when the long loops have ended; under a modal window that is then still open, the
-    // command is refused as any other would be.
+    // command is refused as any other would be. Quit waits for them by itself.
     void ChooseAfterYields()
     {
-        RunWhenNotYielding([this] { runNow(item_, action_, beforeUse_); }, this);
+        if (isFrameworkQuit(item_))
+            runQuit(item_, action_, beforeUse_);
+        else
+            RunWhenNotYielding([this] { runNow(item_, action_, beforeUse_); }, this);
     }
 
 private:
@@ -90,12 +102,14 @@ QAction* addItem(QMenu* menu, MenuItem& item, const std::function<void()>& befor
         return menu->addSeparator();
     QAction* action = menu->addAction(QString::fromStdString(item.Text()));
     action->setShortcut(QKeySequence(PlatformShortcut(item.KeyboardShortcut())));
-    if (item.Kind() == MenuItemKind::Quit)
+    if (item.Kind() == MenuItemKind::Quit) {
         action->setMenuRole(QAction::QuitRole);
-    else if (item.Kind() == MenuItemKind::ApplicationMenu)
+        LetQuitKeyPastModalWindows(*action);
+    } else if (item.Kind() == MenuItemKind::ApplicationMenu) {
         action->setMenuRole(QAction::AboutRole);
-    else
+    } else {
         action->setMenuRole(QAction::NoRole);
+    }
     syncAction(action, item);
     QPointer<QAction> guarded(action);
     item.SetChangedHook([guarded, &item] {
@@ -148,9 +162,13 @@ bool ChooseByShortcut(const QKeySequence& keys)
         for (QAction* action : top->actions()) {
             if (action->shortcut() != keys)
                 continue;
-            if (auto* choice = action->findChild<ItemChoice*>(QString(), Qt::FindDirectChildrenOnly)) {
-                choice->ChooseAfterYields();
-                return true;
+            // ItemChoice has no meta-object of its own, so it is told apart from the action's other
+            // children by its type.
+            for (QObject* child : action->children()) {
+                if (auto* choice = dynamic_cast<ItemChoice*>(child)) {
+                    choice->ChooseAfterYields();
+                    return true;
+                }
             }
         }
     }

@@ -15,8 +15,9 @@ class MenuBar;
 
 // Builds a QMenuBar (child of parent) for the model. beforeUse runs before a menu opens and before
 // a command runs, so the window can bring the enabled states up to date. Choosing an item runs its
-// handler, the quit item the application's Quit: never inside a long operation or while a modal
-// window is open, and not while the item or a menu above it is disabled.
+// handler: never inside a long operation or while a modal window is open, and not while the item
+// or a menu above it is disabled. The quit item asks for the application's Quit (RequestQuit),
+// which also acts while a modal window is open, and its key reaches it from that window.
 QMenuBar* BuildMenuBarView(MenuBar& model, QWidget* parent, std::function<void()> beforeUse);
 
 // While a long operation yields: chooses the menu item whose shortcut is keys, to be judged and

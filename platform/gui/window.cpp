@@ -1,5 +1,6 @@
 #include "platform/gui/window.h"
 
+#include "platform/gui/blocked_window.h"
 #include "platform/gui/menu_bar.h"
 #include "platform/gui/menu_view.h"
 #include "platform/gui/nested_loops.h"
@@ -31,7 +32,8 @@ QColor toQColor(RGBColor c) { return QColor((c >> 16) & 255, (c >> 8) & 255, c &
 
 }  // namespace
 
-Window::Window() : widget_(std::make_unique<WindowWidget>(*this))
+Window::Window()
+    : widget_(std::make_unique<WindowWidget>(*this)), blockedWatch_(std::make_unique<BlockedWindowWatch>(*this))
 {
     registry().push_back(this);
     applyFrame();

@@ -18,6 +18,7 @@ class QWidget;
 
 namespace platform {
 
+class BlockedWindowWatch;
 class MenuBar;
 class Timer;
 class WindowWidget;
@@ -60,6 +61,11 @@ public:
     // close it: only its own controls close it.
     bool CloseButton() const { return closeButton_; }
     void SetCloseButton(bool on);
+    // Closing this window ends the program (its Event_Close quits), as closing the main window
+    // does. Its close box then asks for the player's Quit also while a modal window blocks the
+    // window, where a window ignores all else the player does.
+    void SetClosingQuits(bool on) { closingQuits_ = on; }
+    bool ClosingQuits() const { return closingQuits_; }
     void SetMinimizeButton(bool on);
     void SetMaximizeButton(bool on);
     bool FullScreen() const { return fullScreen_; }
@@ -154,11 +160,13 @@ private:
     bool pressDialogButton(const QKeyEvent& key);
 
     std::unique_ptr<WindowWidget> widget_;
+    std::unique_ptr<BlockedWindowWatch> blockedWatch_;
     std::vector<std::unique_ptr<Timer>> timers_;
     MenuBar* menuBar_ = nullptr;
     FrameKind frame_ = FrameKind::Document;
     bool resizeable_ = true;
     bool closeButton_ = true;
+    bool closingQuits_ = false;
     bool minimizeButton_ = true;
     bool maximizeButton_ = true;
     bool fullScreen_ = false;

@@ -1,5 +1,7 @@
 // The window core: controls by name, the implicit instance, closing, modal showing, the keys of
 // default and cancel buttons, the menu bar view and full screen.
+#include "window_manager.h"
+
 #include "platform/gui/application.h"
 #include "platform/gui/implicit_window.h"
 #include "platform/gui/menu_bar.h"
@@ -156,6 +158,71 @@ TEST_F(WindowTest, ClosingADialogActivatesTheWindowBeneathAgain)
     }
     main.Hide();
 }
+
+// A window manager may minimise a modal window whatever its buttons; the window beneath, which
+// waits for it, then takes no input at all. Activating that window brings the modal one back.
+class ModalComesBackTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    // The window has the keyboard. (QWindow::isActive also holds for a dialog over the active
+    // window, as a message box is, before the window system has given it the keyboard.)
+    static bool hasKeyboard(const QWidget* w)
+    {
+        return QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w->windowHandle(); }, 2000);
+    }
+
+    // Minimises the modal window, gives the window beneath the keyboard as a window manager does,
+    // and checks the modal window is back.
+    void minimiseAndActivateBeneath(QWidget* modal)
+    {
+        ASSERT_TRUE(hasKeyboard(modal));
+        modal->showMinimized();
+        ASSERT_TRUE(modal->isMinimized());
+        ASSERT_TRUE(test_support::GiveKeyboardTo(*main_.Widget()));
+        EXPECT_TRUE(QTest::qWaitFor([modal] { return !modal->isMinimized(); }, 2000)) << "still minimised";
+        EXPECT_TRUE(hasKeyboard(modal)) << "the modal window does not have the keyboard again";
+        EXPECT_TRUE(modal->isVisible());
+        checked_ = true;
+    }
+
+    Probe main_;
+    bool checked_ = false;
+};
+
+TEST_P(ModalComesBackTest, WhenTheWindowBeneathIsActivated)
+{
+    const std::string kind = GetParam();
+    main_.SetDestroyOnClose(false);
+    main_.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main_.Widget(), 2000));
+    if (kind == "ShownModally") {
+        Probe* modal = probe().Get();
+        modal->SetFrame(platform::FrameKind::Modal);
+        QTimer::singleShot(0, [this] {
+            minimiseAndActivateBeneath(probe().Get()->Widget());
+            probe().Get()->Close();
+        });
+        modal->ShowModal();
+    } else if (kind == "ModalShown") {
+        Probe modal;
+        modal.SetFrame(platform::FrameKind::MovableModal);
+        modal.Show();
+        minimiseAndActivateBeneath(modal.Widget());
+        modal.Close();
+    } else {
+        QTimer::singleShot(0, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            minimiseAndActivateBeneath(box);
+            box->close();
+        });
+        platform::MsgBox("Network Connection Closed");
+    }
+    EXPECT_TRUE(checked_);
+    main_.Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ModalComesBackTest, ::testing::Values("ShownModally", "ModalShown", "MessageBox"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // A dialog with a one-line field, a text of several lines, a default and a cancel button; it
 // counts the presses of each button.
