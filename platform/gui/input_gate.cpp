@@ -41,7 +41,9 @@ void movePointerWhereItIs()
 {
     const QPoint global = QCursor::pos();
     QWidget* under = QApplication::widgetAt(global);
-    if (!under)
+    // A window that a modal window blocks hears nothing of the pointer, as it would not from Qt.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!under || (modal && under->window() != modal))
         return;
     const QPointF local = under->mapFromGlobal(QPointF(global));
     QMouseEvent move(QEvent::MouseMove, local, QPointF(global), Qt::NoButton, QGuiApplication::mouseButtons(),

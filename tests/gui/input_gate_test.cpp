@@ -229,6 +229,26 @@ TEST_F(InputGateTest, PointerMovesDuringAYieldBecomeOneMoveFromWhereThePointerIs
     QTest::qWait(20);
     EXPECT_EQ(movesInside, 0);
     EXPECT_EQ(moves, 1);
+
+    // With a modal window open, the pointer's moves over it are refused too; the window it blocks
+    // hears nothing when the pointer has come to rest over it.
+    QWidget modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.setGeometry(w_.Widget()->geometry().translated(0, w_.Widget()->height() + 40));
+    modal.setMouseTracking(true);
+    modal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&modal, 2000));
+    moves = 0;
+    longLoop([&] {
+        for (int x = 5; x < 100; x += 10) {
+            const QPointF at(x, 20);
+            QWindowSystemInterface::handleMouseEvent<Async>(modal.windowHandle(), at, modal.mapToGlobal(at), {},
+                                                            Qt::NoButton, QEvent::MouseMove);
+        }
+        QCursor::setPos(pad->mapToGlobal(QPoint(30, 30)));
+    });
+    QTest::qWait(20);
+    EXPECT_EQ(moves, 0) << "a window blocked by a modal window heard the pointer";
     delete pad;
 }
 
