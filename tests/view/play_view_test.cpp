@@ -334,6 +334,26 @@ TEST_F(KeysBetweenTicks, ACursorTapInsideTheQuarterSecondActsWhenItHasPassed)
     EXPECT_EQ(w().PegIndex, view::CursorRight(view::CursorRight(start)));
 }
 
+// One press, one ball: a second tap of the space bar inside the quarter second is used up, while
+// a space bar still held when it has passed drops again.
+TEST_F(KeysBetweenTicks, ASpaceTapInsideTheQuarterSecondDropsNothing)
+{
+    w().updatepiece(w().PegIndex);
+    tap(Qt::Key_Space);
+    tick();
+    ASSERT_EQ(w().ballcount, 1);
+    w().startvar = 1;
+    tap(Qt::Key_Space);
+    tick();
+    pastRateLimit();
+    tick();
+    EXPECT_EQ(w().ballcount, 1) << "the tap inside the quarter second dropped a ball after it";
+    press(Qt::Key_Space);
+    tick();
+    release(Qt::Key_Space);
+    EXPECT_EQ(w().ballcount, 2) << "a space bar held past the quarter second";
+}
+
 TEST_F(KeysBetweenTicks, ATapMadeBeforeALongOperationActsAfterIt)
 {
     const int start = w().PegIndex;
