@@ -16,11 +16,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "(" << r.x() << ", " << r.y() << ") " << r.width() << " x " << r.height();
+}
+QT_END_NAMESPACE
 
 namespace {
 
@@ -505,6 +513,30 @@ TEST_F(WindowTest, FullScreenMenuBarLiesOverTheContent)
     w.SetFullScreen(false);
     EXPECT_EQ(w.Width(), 400);
     EXPECT_EQ(w.Height(), 300);
+    w.Hide();
+}
+
+// A window that turns full screen when it is found wider than 500, as the main window does.
+class WidensIntoFullScreen : public platform::Window {
+public:
+    void Event_Resized() override
+    {
+        if (Width() > 500)
+            SetFullScreen(true);
+    }
+};
+
+// Qt reports a size given to a hidden window only while showing it, before the window counts as
+// visible: full screen asked for then must still be carried out.
+TEST_F(WindowTest, FullScreenAskedForWhileShowingFillsTheScreen)
+{
+    WidensIntoFullScreen w;
+    w.SetWidth(600);
+    w.SetHeight(300);
+    w.Show();
+    EXPECT_TRUE(w.FullScreen());
+    EXPECT_TRUE(w.Widget()->isFullScreen());
+    EXPECT_EQ(w.Widget()->geometry(), w.Widget()->screen()->geometry());
     w.Hide();
 }
 
