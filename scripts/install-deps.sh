@@ -9,6 +9,7 @@ packages=(
   libglm-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick fonts-dejavu-core
+  openbox x11-utils
 )
 
 missing=()
