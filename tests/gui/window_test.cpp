@@ -73,7 +73,14 @@ platform::ImplicitWindow<Probe>& probe()
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { counts = {}; }
+    void SetUp() override
+    {
+        counts = {};
+        // Work an earlier case left to the event loop (a window discarded after a modal wait)
+        // runs first, as it does in the program before any later input: a command would
+        // otherwise wait behind it.
+        QCoreApplication::processEvents();
+    }
     void TearDown() override { platform::ReleaseAllWindows(); }
 };
 
