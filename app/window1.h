@@ -154,6 +154,8 @@ private:
     void centreOnScreen();
     void restoreOptions();
     void restoreWindowPlace();
+    // Widening past 540 switches to full screen; 540 itself stays windowed.
+    void fullScreenWhenWide();
     void storeOptions();
 };
 

@@ -132,9 +132,21 @@ void Window1::restoreWindowPlace()
         SetLeft((platform::System::ScreenWidth() - Width()) / 2);
     SetWidth(readNumber("Screen", "Width").value_or(kWindowedWidth));
     SetHeight(readNumber("Screen", "Height").value_or(kWindowedHeight));
+    // Qt reports no resize of a hidden window: the stored width gets the resize rule here, so the
+    // item is checked from now on and the window is shown full screen.
+    fullScreenWhenWide();
     // A place stored with other screens attached, or a damaged file, must not open the window
     // where the player cannot reach it.
     KeepOnScreen();
+}
+
+void Window1::fullScreenWhenWide()
+{
+    if (Width() > kFullScreenThreshold && !mnuFullScreen()->Checked()) {
+        mnuFullScreen()->SetChecked(true);
+        SetFullScreen(true);
+        SetMenuBarVisible(false);
+    }
 }
 
 void Window1::Event_Close()
@@ -161,10 +173,7 @@ void Window1::storeOptions()
 
 void Window1::Event_Resized()
 {
-    if (Width() > kFullScreenThreshold && !mnuFullScreen()->Checked()) {
-        mnuFullScreen()->SetChecked(true);
-        SetFullScreen(true);
-    }
+    fullScreenWhenWide();
     if (Module1::NGOUp) {
         if (NewGameOptions* options = ngoIfOpen())
             options->PosMe();

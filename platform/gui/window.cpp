@@ -209,11 +209,12 @@ void Window::applyFullScreen()
 {
     if (!widget_->isFullScreen())
         normalGeometry_ = widget_->geometry();
-    widget_->showFullScreen();
-    // Without a window manager (as under Xvfb) the request above changes nothing: fill the
-    // screen ourselves.
+    // Without a window manager (as under Xvfb) the request below changes nothing: fill the
+    // screen ourselves, first, since placing a full-screen window takes it out of full screen
+    // and a window manager then gives it its frame back.
     if (QScreen* screen = widget_->screen() ? widget_->screen() : QGuiApplication::primaryScreen())
         widget_->setGeometry(screen->geometry());
+    widget_->showFullScreen();
 }
 
 void Window::SetMenuBarVisible(bool on)
@@ -261,14 +262,16 @@ void Window::Show()
     closed_ = false;
     if (QWidget* active = QApplication::activeWindow(); active != widget_.get())
         shownOver_ = active;
-    if (fullScreen_) {
-        applyFullScreen();
-    } else {
+    if (!fullScreen_) {
         // A window already up stands where the player has put it.
         if (!widget_->isVisible())
             KeepOnScreen();
         widget_->show();
     }
+    // Also when showing a window windowed turned it full screen: Qt reports a size given to a
+    // hidden window only while showing it, before the window counts as visible.
+    if (fullScreen_)
+        applyFullScreen();
     layoutContent();
     widget_->raise();
     widget_->activateWindow();

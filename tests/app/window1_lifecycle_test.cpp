@@ -8,10 +8,52 @@
 #include "platform/gui/timer.h"
 #include "platform/view3d/zeph3dspace.h"
 
+#include <QCursor>
+#include <QEvent>
+#include <QMenuBar>
+#include <QTest>
+
+#include <functional>
+#include <string>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "(" << r.x() << ", " << r.y() << ") " << r.width() << " x " << r.height();
+}
+QT_END_NAMESPACE
+
 namespace {
 
 using platform::System::ScreenHeight;
 using platform::System::ScreenWidth;
+
+// Calls back at every move, resize, show and change of state of a window.
+class WatchWindow : public QObject {
+public:
+    WatchWindow(QWidget& window, std::function<void(const char*)> seen) : window_(window), seen_(std::move(seen))
+    {
+        window_.installEventFilter(this);
+    }
+    ~WatchWindow() override { window_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Move: seen_("move"); break;
+        case QEvent::Resize: seen_("resize"); break;
+        case QEvent::Show: seen_("show"); break;
+        case QEvent::WindowStateChange: seen_("state change"); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    std::function<void(const char*)> seen_;
+};
 
 TEST_F(Window1Test, FirstStartWithoutSettingsUsesTheDefaults)
 {
@@ -235,6 +277,64 @@ TEST_F(Window1Test, WideningPastFiveHundredFortySwitchesToFullScreen)
     EXPECT_TRUE(w.mnuFullScreen()->Checked());
     EXPECT_TRUE(w.FullScreen());
 }
+
+struct WideStart {
+    const char* name;
+    const char* screen;  // the Screen section's keys
+};
+
+void PrintTo(const WideStart& row, std::ostream* os) { *os << row.name; }
+
+class WideStartTest : public Window1Test, public ::testing::WithParamInterface<WideStart> {};
+
+// Widening past 540 means full screen also when the width is the stored one: the item is checked
+// from the moment the width is read, the window fills the screen once shown, the menu bar shows
+// only where the reveal finds it (at the top of the screen), and closing stores full screen.
+TEST_P(WideStartTest, EndsFullScreenWithTheItemChecked)
+{
+    writeSettings(std::string("[Options]\rFullScreen=0\r[Screen]\r") + GetParam().screen);
+    class Window1& w = openWindow();
+    EXPECT_TRUE(w.mnuFullScreen()->Checked()) << "while the window is still hidden";
+    EXPECT_TRUE(w.FullScreen());
+    EXPECT_FALSE(w.MenuBarVisible());
+
+    // The mark against the window at every change the showing brings.
+    QWidget* widget = w.Widget();
+    std::string disagreements;
+    WatchWindow watch(*widget, [&](const char* event) {
+        const bool full = widget->isVisible() ? widget->isFullScreen() : w.FullScreen();
+        if (w.mnuFullScreen()->Checked() != full)
+            disagreements += std::string(event) + " at " + std::to_string(w.Width()) + " wide; ";
+    });
+    w.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(widget, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(disagreements, "") << "the item and the window disagreed";
+    EXPECT_TRUE(w.mnuFullScreen()->Checked());
+    EXPECT_EQ(widget->geometry(), QRect(0, 0, ScreenWidth(), ScreenHeight()));
+
+    QMenuBar* bar = widget->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QCursor::setPos(ScreenWidth() / 2, 5);
+    w.Timer6_Action();
+    EXPECT_TRUE(w.MenuBarVisible());
+    EXPECT_TRUE(bar->geometry().translated(widget->pos()).contains(QCursor::pos()))
+        << "the menus shown are under the pointer that revealed them";
+    QCursor::setPos(ScreenWidth() / 2, ScreenHeight() / 2);
+    w.Timer6_Action();
+    EXPECT_FALSE(w.MenuBarVisible());
+
+    w.Close();
+    EXPECT_EQ(readSettings(), "[Options]\rFullScreen=1\rShowHand=1\rLevel=3\rQuads=3\r[Screen]\rTop=0\rLeft=0\rWidth=" +
+                                  std::to_string(ScreenWidth()) + "\rHeight=" + std::to_string(ScreenHeight()) + "\r");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, WideStartTest,
+    ::testing::Values(WideStart{"JustWider", "Top=50\rLeft=60\rWidth=541\rHeight=400\r"},
+                      WideStart{"Wider", "Top=50\rLeft=60\rWidth=700\rHeight=500\r"},
+                      WideStart{"HugeWidthNegativeHeight", "Top=50\rLeft=60\rWidth=999999999\rHeight=-5\r"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Window1Test, ViewFollowsTheWindowWithinItsSizeLimits)
 {

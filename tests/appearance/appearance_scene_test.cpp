@@ -39,12 +39,14 @@ void expectColour(const GameObj& o, int shape, Color c, float alpha)
     ExpectShapeColour(*o.mObject3D, shape, c, alpha);
 }
 
-// The scene is built once, the way the program starts; the opening is stopped before its modal
-// options window, and a few balls are dropped so that there is something to see through.
+// The scene is built for each test, the way the program starts, since the tests recolour it; the
+// opening is stopped before its modal options window, and a few balls are dropped so that there is
+// something to see through.
 class AppearanceSceneTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
+        messages().clear();
         ASSERT_TRUE(test_support::StartScene(QUORVEL_SOURCE_ASSETS));
         class Window1& w = *Window1();
         w.GameView()->Camera()->Position = {0, 5, 20};
@@ -56,7 +58,7 @@ protected:
         w.mBalls[4]->mObject3D->Shape = 2;
         w.mBalls[4]->isGold = true;
     }
-    static void TearDownTestSuite() { test_support::ReleaseScene(); }
+    void TearDown() override { test_support::ReleaseScene(); }
     static std::vector<std::string>& messages() { return test_support::StartedSceneMessages(); }
 
     // The pixel of the rendered view where a scene point appears.

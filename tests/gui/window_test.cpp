@@ -18,11 +18,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "(" << r.x() << ", " << r.y() << ") " << r.width() << " x " << r.height();
+}
+QT_END_NAMESPACE
 
 namespace {
 
@@ -67,7 +75,14 @@ platform::ImplicitWindow<Probe>& probe()
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { counts = {}; }
+    void SetUp() override
+    {
+        counts = {};
+        // Work an earlier case left to the event loop (a window discarded after a modal wait)
+        // runs first, as it does in the program before any later input: a command would
+        // otherwise wait behind it.
+        QCoreApplication::processEvents();
+    }
     void TearDown() override { platform::ReleaseAllWindows(); }
 };
 
@@ -572,6 +587,30 @@ TEST_F(WindowTest, FullScreenMenuBarLiesOverTheContent)
     w.SetFullScreen(false);
     EXPECT_EQ(w.Width(), 400);
     EXPECT_EQ(w.Height(), 300);
+    w.Hide();
+}
+
+// A window that turns full screen when it is found wider than 500, as the main window does.
+class WidensIntoFullScreen : public platform::Window {
+public:
+    void Event_Resized() override
+    {
+        if (Width() > 500)
+            SetFullScreen(true);
+    }
+};
+
+// Qt reports a size given to a hidden window only while showing it, before the window counts as
+// visible: full screen asked for then must still be carried out.
+TEST_F(WindowTest, FullScreenAskedForWhileShowingFillsTheScreen)
+{
+    WidensIntoFullScreen w;
+    w.SetWidth(600);
+    w.SetHeight(300);
+    w.Show();
+    EXPECT_TRUE(w.FullScreen());
+    EXPECT_TRUE(w.Widget()->isFullScreen());
+    EXPECT_EQ(w.Widget()->geometry(), w.Widget()->screen()->geometry());
     w.Hide();
 }
 

@@ -21,12 +21,13 @@ namespace {
 
 std::string Line(PeerMessage kind, int argument = 0) { return EncodePeerMessage(kind, argument); }
 
-// The tests share one running program and one connection, and follow one game in order.
+// Each test starts the whole program, hosts a network game with the rows to win at 3, and plays the
+// peer through a raw socket connected to it; a test that needs moves made first makes them.
 class RealGameTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
-        platform::SetMsgBoxHandler([](const std::string& text) { messages_.push_back(text); });
+        platform::SetMsgBoxHandler([this](const std::string& text) { messages_.push_back(text); });
         session_ = std::make_unique<GameSession>(GameSession::Settings{1, 3});
         SocketWindow::SetGamePort(0);
         session_->ChooseWhenOptionsShow(3);
@@ -37,8 +38,9 @@ protected:
         peer_ = std::make_unique<QTcpSocket>();
         peer_->connectToHost("127.0.0.1", network->TCPSocket1().ListeningPort());
         ASSERT_TRUE(session_->WaitForPlay());
+        messages_.clear();
     }
-    static void TearDownTestSuite()
+    void TearDown() override
     {
         peer_.reset();
         session_.reset();
@@ -52,7 +54,7 @@ protected:
     void Send(const std::string& bytes)
     {
         peer_->write(bytes.data(), static_cast<qint64>(bytes.size()));
-        GameSession::PumpUntil([] { return peer_->bytesToWrite() == 0; }, 5000);
+        GameSession::PumpUntil([this] { return peer_->bytesToWrite() == 0; }, 5000);
         GameSession::PumpUntil(
             [] {
                 class SocketWindow* n = ExistingSocketWindow();
@@ -74,14 +76,10 @@ protected:
         return balls;
     }
 
-    static std::unique_ptr<GameSession> session_;
-    static std::unique_ptr<QTcpSocket> peer_;
-    static std::vector<std::string> messages_;
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<QTcpSocket> peer_;
+    std::vector<std::string> messages_;
 };
-
-std::unique_ptr<GameSession> RealGameTest::session_;
-std::unique_ptr<QTcpSocket> RealGameTest::peer_;
-std::vector<std::string> RealGameTest::messages_;
 
 TEST_F(RealGameTest, TheHostStartsANetworkGameAndSendsItsRows)
 {
@@ -92,7 +90,6 @@ TEST_F(RealGameTest, TheHostStartsANetworkGameAndSendsItsRows)
 
 TEST_F(RealGameTest, ThePeersRowsAreAdoptedCheckedAndTold)
 {
-    messages_.clear();
     Send(Line(PeerMessage::SetWinRows, 2));
     EXPECT_EQ(w().Quads2Win, 2);
     for (int i = 1; i <= 4; ++i)
@@ -102,20 +99,20 @@ TEST_F(RealGameTest, ThePeersRowsAreAdoptedCheckedAndTold)
 
 TEST_F(RealGameTest, HostileLinesLeaveTheBoardAsItWas)
 {
-    messages_.clear();
     Send(Line(PeerMessage::DropBall, 5));  // the host's own turn
     Send(Line(PeerMessage::DropBall, 16) + Line(PeerMessage::DropBall, -1) + "DropBall5\r" +
          std::string("\xC2\xBB\x00\xFF\r", 5) + Line(PeerMessage::SetWinRows, 7));
     EXPECT_EQ(BallsOnBoard(), 0);
     EXPECT_EQ(w().ballcount, 0);
     EXPECT_EQ(w().PL, 1);
-    EXPECT_EQ(w().Quads2Win, 2);
+    EXPECT_EQ(w().Quads2Win, 3);
     EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(w().players, 3);
 }
 
 TEST_F(RealGameTest, ALocalDropIsAnnouncedAndThePeersDropIsPlayedOnItsTurn)
 {
+    ASSERT_EQ(Received(), Line(PeerMessage::SetWinRows, 3));  // sent at the start
     ASSERT_TRUE(w().PlayerDrop(0));
     EXPECT_EQ(Received(), Line(PeerMessage::DropBall, 0));
     EXPECT_EQ(w().PL, 2);
@@ -132,8 +129,9 @@ TEST_F(RealGameTest, ALocalDropIsAnnouncedAndThePeersDropIsPlayedOnItsTurn)
 // Toggle Turn counts only before the first ball, as the local item.
 TEST_F(RealGameTest, AfterTheFirstBallThePeersRowsAreTakenButNotItsToggle)
 {
+    ASSERT_TRUE(w().PlayerDrop(0));
+    Send(Line(PeerMessage::DropBall, 5));
     ASSERT_EQ(w().ballcount, 2);
-    messages_.clear();
     Send(Line(PeerMessage::SetWinRows, 4) + Line(PeerMessage::ChangeTheColor));
     EXPECT_EQ(w().Quads2Win, 4);
     for (int i = 1; i <= 4; ++i)
@@ -144,7 +142,7 @@ TEST_F(RealGameTest, AfterTheFirstBallThePeersRowsAreTakenButNotItsToggle)
 
 TEST_F(RealGameTest, ThePeerQuittingEndsTheNetworkGame)
 {
-    messages_.clear();
+    ASSERT_TRUE(w().PlayerDrop(0));
     peer_->abort();
     ASSERT_TRUE(GameSession::PumpUntil([] { return ExistingSocketWindow() == nullptr; }, 10000));
     EXPECT_EQ(messages_, std::vector<std::string>{"Network Connection Closed"});

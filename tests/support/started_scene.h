@@ -27,6 +27,9 @@ inline std::vector<std::string>& StartedSceneMessages()
 // True once the main window shows (at most 20 s).
 inline bool StartScene(const std::string& assetsFolder)
 {
+    // The store keeps its texts marked as loaded after an earlier scene released them: this start
+    // reads its models afresh, as the program's start does.
+    AssetStore::Forget();
     AssetStore::SetResourceFolder(assetsFolder);
     platform::SetMsgBoxHandler([](const std::string& text) { StartedSceneMessages().push_back(text); });
     frmProgress();

@@ -75,6 +75,9 @@ GameSession::GameSession(Settings settings) : runtime_(std::make_unique<TestRunt
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home_ + "/data"));
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home_ + "/config"));
     writeSettings(fs::path(home_) / "data", settings);
+    // The store keeps its texts marked as loaded after an earlier session released them: this
+    // start reads its models afresh, as the program's start does.
+    AssetStore::Forget();
     AssetStore::SetResourceFolder(QUORVEL_STAGED_ASSETS);
     platform::SetRuntime(runtime_.get());
     app_ = std::make_unique<class App>(argc_, argv_);

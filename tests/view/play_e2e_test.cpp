@@ -17,10 +17,11 @@
 
 namespace {
 
+// Each game starts with the program's start.
 class PlayE2E : public testing::Test {
 protected:
-    static void SetUpTestSuite() { session_ = std::make_unique<GameSession>(GameSession::Settings{1, 1}); }
-    static void TearDownTestSuite() { session_.reset(); }
+    void SetUp() override { session_ = std::make_unique<GameSession>(GameSession::Settings{1, 1}); }
+    void TearDown() override { session_.reset(); }
 
     GameSession& s() { return *session_; }
     class Window1& w() { return s().main(); }
@@ -91,10 +92,8 @@ protected:
         EXPECT_TRUE(w().TurnIndicator->mObject3D->Visible);
     }
 
-    static std::unique_ptr<GameSession> session_;
+    std::unique_ptr<GameSession> session_;
 };
-
-std::unique_ptr<GameSession> PlayE2E::session_;
 
 TEST_F(PlayE2E, OnePlayerAgainstTheComputerToTheBannerAndOn)
 {
@@ -133,6 +132,7 @@ TEST_F(PlayE2E, OnePlayerAgainstTheComputerToTheBannerAndOn)
 
 TEST_F(PlayE2E, TwoPlayersAtOneMachineWithARowFlashOnTheWay)
 {
+    ASSERT_TRUE(s().PlayAfterOpening(1));  // the first game of the run, which has the swoop
     s().ChooseWhenOptionsShow(2);
     w()._mnuNewGame_Action();
     ASSERT_TRUE(s().WaitForPlay());
