@@ -6,52 +6,7 @@
 # Usage: network_game_e2e.sh path/to/quorvel3d   (run under scripts/with-display.sh)
 set -euo pipefail
 program="$1"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -n "${QUORVEL_E2E_SCREENSHOT:-}" ]; then import -window root "$QUORVEL_E2E_SCREENSHOT"; fi
-  for f in "$work"/*.log; do
-    echo "--- $f"
-    grep -v '^ALSA\|fluidsynth\|PulseAudio\|audio device' "$f" | tail -5
-  done >&2
-  exit 1
-}
-
-# Visible windows of a process: "id width height name" per line.
-windows_of() {
-  local id
-  for id in $(xdotool search --all --pid "$1" --onlyvisible --name '' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    echo "$id $WIDTH $HEIGHT $(xdotool getwindowname "$id")"
-  done
-}
-# Waits (at most $3 seconds) for a visible window of process $1 whose line matches $2; prints its id.
-wait_window() {
-  local i line
-  for ((i = 0; i < $3 * 4; i++)); do
-    line=$(windows_of "$1" | grep -E "$2" | head -1 || true)
-    if [ -n "$line" ]; then echo "${line%% *}"; return 0; fi
-    sleep 0.25
-  done
-  return 1
-}
-# Waits (at most $3 seconds) until no visible window of process $1 matches $2.
-wait_gone() {
-  local i
-  for ((i = 0; i < $3 * 4; i++)); do
-    windows_of "$1" | grep -qE "$2" || return 0
-    sleep 0.25
-  done
-  return 1
-}
+source "$(dirname "$0")/../support/e2e.sh"
 # Message boxes carry the program's name as their title; a box is told apart from the rest by it.
 BOX=' quorvel3d$'
 # Presses Return in each message box of process $1 until none is left; false if one stays.

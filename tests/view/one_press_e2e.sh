@@ -13,33 +13,7 @@
 set -euo pipefail
 program="$1"
 scenario="$2"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL ($scenario): $*" >&2
-  if [ -n "${QUORVEL_E2E_SCREENSHOT:-}" ]; then import -window root "$QUORVEL_E2E_SCREENSHOT"; fi
-  grep -v '^ALSA\|fluidsynth\|PulseAudio\|audio device' "$work/game.log" | tail -5 >&2 || true
-  exit 1
-}
-
-# A window of the game by its exact title; waits at most $2 seconds.
-window_named() {
-  local i id
-  for ((i = 0; i < $2 * 4; i++)); do
-    for id in $(xdotool search --all --pid "$game" --onlyvisible --name '' 2>/dev/null); do
-      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
-    done
-    sleep 0.25
-  done
-  return 1
-}
+source "$(dirname "$0")/../support/e2e.sh"
 
 RED='r>0.2 && g<0.45*r && b<0.45*r'
 BLUE='b>0.2 && r<0.45*b && g<0.45*b'
@@ -108,15 +82,13 @@ rows=3
 [ "$scenario" = win-double-click ] && rows=1
 printf '[Options]\rQuads=%s\rFullScreen=0\rLevel=1\rShowHand=0\r[Screen]\rTop=60\rLeft=40\rWidth=540\rHeight=400\r[Color]\rColor1=FF0000\rColor2=0000FF\rColor3=00FF00\r' \
   "$rows" >"$home/share/Quorvel/quorvel3d.ini"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+start_window_manager
 HOME="$home" XDG_DATA_HOME="$home/share" XDG_CONFIG_HOME="$home/config" "$program" >"$work/game.log" 2>&1 &
 game=$!
 pids+=($game)
 
-ngo=$(window_named 'New Game Options' 90) || fail "no New Game Options window"
-main=$(window_named 'Quorvel 3d' 5) || fail "no main window"
+ngo=$(wait_window "$game" ' New Game Options$' 90) || fail "no New Game Options window"
+main=$(wait_window "$game" ' Quorvel 3d$' 5) || fail "no main window"
 tile=45                                   # one player
 [ "$scenario" = win-double-click ] && tile=140  # two players
 xdotool mousemove --window "$ngo" "$tile" 36
@@ -157,7 +129,7 @@ case "$scenario" in
     sleep 0.3
     xdotool click --repeat 2 --delay 150 1
     ;;
-  *) fail "unknown scenario" ;;
+  *) fail "unknown scenario $scenario" ;;
 esac
 sleep 3
 
@@ -166,11 +138,11 @@ if [ "$scenario" = win-double-click ]; then
   # blink between red and gold), and it stays so for a second more.
   for _ in 1 2; do
     read -r _ blue < <(board end)
-    [ "$blue" -ge 2 ] || fail "the board was cleared: the double-click ended the end of the game"
+    [ "$blue" -ge 2 ] || fail "$scenario: the board was cleared: the double-click ended the end of the game"
     sleep 1
   done
 else
   now=$(settled_board)
-  [ "$now" = "1 1" ] || fail "expected one ball of player 1 and one answer, read (red blue) $now"
+  [ "$now" = "1 1" ] || fail "$scenario: expected one ball of player 1 and one answer, read (red blue) $now"
 fi
 echo "PASS $scenario"
