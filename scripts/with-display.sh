@@ -22,7 +22,10 @@ touch "$XAUTHORITY" "$runtime/server-auth"
 xauth -q -f "$runtime/server-auth" add :0 . "$cookie"
 
 mkfifo "$runtime/displayfd"
-Xvfb -displayfd 3 -nolisten tcp -auth "$runtime/server-auth" -screen 0 "${QUORVEL_XVFB_SCREEN:-1280x1024x24}" \
+# -noreset: by default the server starts over when its last client leaves and refuses connections
+# meanwhile, so a program started right after another client (xdotool, or a program that quit)
+# could not connect.
+Xvfb -displayfd 3 -nolisten tcp -noreset -auth "$runtime/server-auth" -screen 0 "${QUORVEL_XVFB_SCREEN:-1280x1024x24}" \
   3>"$runtime/displayfd" >"$runtime/xvfb.log" 2>&1 &
 server_pid=$!
 if ! read -r -t 30 display <"$runtime/displayfd" || [ -z "$display" ]; then
