@@ -10,6 +10,9 @@
 #   hold           one press of the space bar held 0.15 s
 #   win-double-click  two players, one row wins: a double-click on the winning move leaves the
 #                  end of the game on show
+#   row-double-click, row-double-tap, row-hold  two players, two rows win: while the first row
+#                  flashes gold, a double-click, a double tap or a press held 0.15 s plays nothing;
+#                  a press of the space bar after the flash plays player 2's ball
 set -euo pipefail
 program="$1"
 scenario="$2"
@@ -79,7 +82,10 @@ peg_pixel() {  # keys away, keys back
 home="$work/home"
 mkdir -p "$home/share/Quorvel" "$home/config"
 rows=3
-[ "$scenario" = win-double-click ] && rows=1
+case "$scenario" in
+  win-double-click) rows=1 ;;
+  row-*) rows=2 ;;
+esac
 printf '[Options]\rQuads=%s\rFullScreen=0\rLevel=1\rShowHand=0\r[Screen]\rTop=60\rLeft=40\rWidth=540\rHeight=400\r[Color]\rColor1=FF0000\rColor2=0000FF\rColor3=00FF00\r' \
   "$rows" >"$home/share/Quorvel/quorvel3d.ini"
 start_window_manager
@@ -90,7 +96,7 @@ pids+=($game)
 ngo=$(wait_window "$game" ' New Game Options$' 90) || fail "no New Game Options window"
 main=$(wait_window "$game" ' Quorvel 3d$' 5) || fail "no main window"
 tile=45                                   # one player
-[ "$scenario" = win-double-click ] && tile=140  # two players
+[ "$rows" = 3 ] || tile=140                 # two players
 xdotool mousemove --window "$ngo" "$tile" 36
 sleep 0.3
 xdotool click 1
@@ -99,6 +105,21 @@ xdotool windowfocus --sync "$main" 2>/dev/null || xdotool windowfocus "$main"
 # The first game's camera swoop ends before play is read.
 start=$(settled_board)
 [ "$start" = "0 0" ] || fail "the board does not start empty: $start"
+
+# Player 1 fills pegs 12, 8 and 4, player 2 pegs 13, 9 and 5; then the pointer stands on peg 0,
+# where player 1's ball makes a row.
+peg_zero_makes_a_row() {
+  press l; press j; press space
+  press l; press space
+  press j; press i; press space
+  press l; press space
+  press j; press i; press space
+  press l; press space
+  read -r x y < <(peg_pixel j i) || fail "peg 0 not found"
+  [ "$(settled_board)" = "3 3" ] || fail "the game before the row is not as played"
+  xdotool mousemove --window "$main" "$x" "$y"
+  sleep 0.3
+}
 
 case "$scenario" in
   click | double-click)
@@ -116,24 +137,34 @@ case "$scenario" in
     xdotool keydown --window "$main" space; sleep 0.15; xdotool keyup --window "$main" space
     ;;
   win-double-click)
-    # Player 1 fills pegs 12, 8 and 4, player 2 pegs 13, 9 and 5; peg 0 makes player 1's row.
-    press l; press j; press space
-    press l; press space
-    press j; press i; press space
-    press l; press space
-    press j; press i; press space
-    press l; press space
-    read -r x y < <(peg_pixel j i) || fail "peg 0 not found"
-    [ "$(settled_board)" = "3 3" ] || fail "the game before the winning move is not as played"
-    xdotool mousemove --window "$main" "$x" "$y"
-    sleep 0.3
+    peg_zero_makes_a_row
     xdotool click --repeat 2 --delay 150 1
+    ;;
+  row-*)
+    peg_zero_makes_a_row
+    xdotool click 1
+    sleep 0.3  # the ball has fallen; its row flashes for about two seconds
+    case "$scenario" in
+      row-double-click) xdotool click --repeat 2 --delay 150 1 ;;
+      row-double-tap) for _ in 1 2; do xdotool keydown --window "$main" space; sleep 0.06; xdotool keyup --window "$main" space; sleep 0.04; done ;;
+      row-hold) xdotool keydown --window "$main" space; sleep 0.15; xdotool keyup --window "$main" space ;;
+      *) fail "unknown scenario $scenario" ;;
+    esac
     ;;
   *) fail "unknown scenario $scenario" ;;
 esac
 sleep 3
 
-if [ "$scenario" = win-double-click ]; then
+if [ "${scenario%%-*}" = row ]; then
+  # Player 1's row is gold now, so only player 2's balls are counted: still three. Then the space
+  # bar, pressed after the flash, plays player 2's ball (the cursor lights a peg again first: the
+  # reading's pointer on the tree put every peg out).
+  read -r _ blue < <(settled_board)
+  [ "$blue" = 3 ] || fail "$scenario: input made during the flash played after it: player 2 has $blue balls"
+  press j; press space
+  read -r _ blue < <(settled_board)
+  [ "$blue" = 4 ] || fail "$scenario: the space bar after the flash did not play: player 2 has $blue balls"
+elif [ "$scenario" = win-double-click ]; then
   # The end of the game stands: player 2's three balls are still on the board (player 1's four
   # blink between red and gold), and it stays so for a second more.
   for _ in 1 2; do
