@@ -168,10 +168,12 @@ void Zeph3DSpace::mouseMoveEvent(QMouseEvent* event)
 // after it: it is no tap to replay.
 void Zeph3DSpace::keyPressEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat() && InsideOperation())
-        keys_.Hold(event->key());
-    else if (!event->isAutoRepeat())
-        keys_.Press(event->key());
+    if (!event->isAutoRepeat()) {
+        if (InsideOperation())
+            keys_.Hold(event->key());
+        else
+            keys_.Press(event->key());
+    }
     QOpenGLWidget::keyPressEvent(event);
 }
 
